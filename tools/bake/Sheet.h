@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Picture.h"
+
+namespace bake {
+
+// Pictures that share one texture.
+struct Sheet {
+    Path source;
+    std::string listName;
+    double resolution = 1;
+    std::vector<Picture> pictures;
+
+    // Writes the property list, and the texture beside it.
+    bool bake(int pixelsPerPoint, const Path& folder) const;
+};
+
+} // namespace bake
