@@ -36,5 +36,7 @@ struct Plan {
 void planArt(Plan& plan);
 void planFigures(Plan& plan);
 void planFiles(Plan& plan);
+void planFonts(Plan& plan);
+void planSounds(Plan& plan);
 
 } // namespace bake

@@ -19,8 +19,10 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    bake::planSounds(plan); // The longest jobs start first.
     bake::planArt(plan);
     bake::planFigures(plan);
+    bake::planFonts(plan);
     bake::planFiles(plan);
     bake::bakeInto(arguments[1], plan);
     return bake::anyFailure() ? 1 : 0;
