@@ -4,6 +4,8 @@
 
 namespace engine {
 
+struct FrameAnimationData;
+
 // Plays the named sections of a ".sam" file, and is as large as the file says. A file that can't be read is reported,
 // and leaves an empty node.
 class FrameAnimation : public Node {
@@ -21,6 +23,18 @@ public:
     std::function<void(const std::string& section)> onSectionEnd;
 
     void update(float dt) override;
+
+protected:
+    void draw(DrawList& list, const DrawState& state) override;
+
+private:
+    Ref<const FrameAnimationData> data;
+    // The current section's frames, as the numbers of their poses.
+    const std::vector<int>* frames = nullptr;
+    std::string section;
+    float framesPlayed = 0;
+    float speed = 1;
+    bool playing = false;
 };
 
 } // namespace engine

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/animation/BonePose.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
 // Bones, slots, skins and animations as read from a skeleton's files, shared by every figure built from them.
 struct SkeletonData;
+struct SkeletonAnimation;
+struct SkeletonSkin;
 
 // Reads a skeleton (".json") and its pictures (".atlas") with every length multiplied by `scale`. Nothing, and a
 // report, when they can't be read.
@@ -22,7 +25,7 @@ public:
     void setSkin(std::string_view name);
     bool hasSkin(std::string_view name) const;
     bool hasAnimation(std::string_view name) const;
-    // Puts the bones, and the slots' attachments, back as they were drawn.
+    // Puts the slots' attachments back as they were drawn. Bones rest whenever no animation moves them.
     void setToSetupPose();
     // An unknown attachment empties the slot; an unknown slot is ignored.
     void setAttachment(std::string_view slot, std::string_view attachment);
@@ -48,6 +51,50 @@ public:
     void setAnimationTime(float seconds);
 
     void update(float dt) override;
+
+protected:
+    void draw(DrawList& list, const DrawState& state) override;
+
+private:
+    struct Playback {
+        const SkeletonAnimation* animation = nullptr;
+        bool loop = false;
+        float time = 0;
+        float delay = 0;
+
+        float poseTime() const;
+    };
+
+    struct Mix {
+        const SkeletonAnimation* from;
+        const SkeletonAnimation* to;
+        float seconds;
+    };
+
+    struct PosedBone {
+        BonePose local;
+        BonePose fadingOut;
+        Transform transform;
+        float opacity = 1;
+    };
+
+    const SkeletonAnimation* findOrReport(std::string_view animation) const;
+    void start(Playback next);
+    void poseBones() const;
+
+    Ref<const SkeletonData> data;
+    const SkeletonSkin* skin = nullptr;
+    // For each slot, the number of its attachment.
+    std::vector<int> attachments;
+    std::vector<Mix> mixes;
+    std::vector<Playback> queue;
+    Playback current;
+    Playback previous;
+    float mixTime = 0;
+    float mixDuration = 0;
+    float timeScale = 1;
+    // Worked out only when the figure is drawn or asked.
+    mutable std::vector<PosedBone> bones;
 };
 
 } // namespace engine

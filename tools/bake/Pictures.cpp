@@ -27,7 +27,8 @@ std::optional<Sheet> readSheet(const Plan& plan, const Path& folder, const SvgSo
     if (std::none_of(files.begin(), files.end(), [&](const auto& file) { return plan.wants(file); }))
         return std::nullopt;
 
-    Sheet sheet{folder, folder.filename().string() + ".plist"};
+    const auto name = folder.filename().string();
+    Sheet sheet{folder, name + ".png", {name + ".plist"}};
     std::optional<double> resolution;
     bool sound = true;
     for (const auto& file : files) {
@@ -52,7 +53,7 @@ std::optional<Sheet> readSheet(const Plan& plan, const Path& folder, const SvgSo
 void planSheet(Plan& plan, Sheet description)
 {
     const auto sheet = std::make_shared<const Sheet>(std::move(description));
-    auto inputs = fmt::format("{} {}", sheet->listName, sheet->resolution);
+    auto inputs = fmt::format("{} {} {}", sheet->textureName, fmt::join(sheet->listNames, " "), sheet->resolution);
     for (const auto& picture : sheet->pictures)
         inputs += picture.svg;
     for (const auto scale : scales)
@@ -103,8 +104,12 @@ void planFigures(Plan& plan)
     for (const auto& folder : foldersIn(plan.content / "figures")) {
         Names names;
         if (auto sheet = readSheet(plan, folder, shared, names)) {
+            // A figure may be named like a sheet of art, and the skeletons of one folder share a texture.
+            sheet->textureName = "figure-" + sheet->textureName;
             if (filesIn(folder, ".sam").empty())
-                sheet->listName = folder.filename().string() + ".atlas";
+                sheet->listNames.clear();
+            for (const auto& skeleton : filesIn(folder, ".json"))
+                sheet->listNames.push_back(skeleton.stem().string() + ".atlas");
             planSheet(plan, std::move(*sheet));
         }
         for (const auto* ending : {".json", ".sam"})

@@ -3,6 +3,7 @@
 #include "Packer.h"
 #include "PropertyList.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -11,7 +12,6 @@ namespace bake {
 bool Sheet::bake(int pixelsPerPoint, const Path& folder) const
 {
     const double pixelsPerUnit = pixelsPerPoint * resolution;
-    const auto textureName = Path(listName).replace_extension(".png");
 
     PropertyList list;
     list.top().set("texture", textureName);
@@ -45,7 +45,7 @@ bool Sheet::bake(int pixelsPerPoint, const Path& folder) const
         const auto& place = page->places[index];
         frames[index].set("rect", fmt::format("{} {} {} {}", place.x, place.y, place.width, place.height));
     }
-    return page->image.save(folder / textureName) && list.save(folder / listName);
+    return page->image.save(folder / textureName) && std::all_of(listNames.begin(), listNames.end(), [&](const auto& name) { return list.save(folder / name); });
 }
 
 } // namespace bake

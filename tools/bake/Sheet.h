@@ -7,7 +7,9 @@ namespace bake {
 // Pictures that share one texture.
 struct Sheet {
     Path source;
-    std::string listName;
+    std::string textureName;
+    // The same list is written under each of these names.
+    std::vector<std::string> listNames;
     double resolution = 1;
     std::vector<Picture> pictures;
 
