@@ -59,6 +59,7 @@ public:
     const Ref<Sprite>& getShadow() const { return shadow; }
     const Ref<MenuItem>& getThoughtBubble() const { return thoughtBubble; }
     const Ref<MenuItem>& getMissionButton() const { return missionButton; }
+    // The portrait that the model names.
     Ref<Sprite> getThumbnail() const;
     Ref<UIOverlay> getCurrentOverlay() const { return currentOverlay.lock(); }
     void setCurrentOverlay(const Ref<UIOverlay>& overlay) { currentOverlay = overlay; }
@@ -67,6 +68,7 @@ public:
     void setMovementOverride(bool overridden) { movementOverride = overridden; }
 
 protected:
+    void addChild(const Ref<Node>& child, int z) override;
     void setFigure(const Ref<AnimationNode>& figure);
     void setupPhysics();
     // Beside the head, for the character's present size.

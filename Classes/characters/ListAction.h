@@ -66,6 +66,7 @@ public:
     void setDelegate(const Ref<ListActionDelegate>& performer) { delegate = performer; }
 
 private:
+    void readType(const Value& entry);
     void logTypeEvent(std::string_view what) const;
     void logSpeedup(std::string_view outcome) const;
 

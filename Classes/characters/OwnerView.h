@@ -20,6 +20,8 @@ public:
     Rect getRect() const override;
     bool selected() override;
     void deselected() override;
+    // Wanders, unless a job or a conversation holds the owner.
+    void reachedDestination() override;
 
     // Looks and voice
 
@@ -80,17 +82,20 @@ private:
     void useEverydayAnimations();
     void respondToTap(OwnerModel& model);
     void greetPlayer(const OwnerModel& model);
-    bool hasJob() const;
+    Ref<ListAction> getJob() const;
     bool wantsMissionPointer() const;
 
     bool takeAction(const Ref<ListAction>& action);
+    void headForAction(const Ref<ListAction>& action);
     void walkToAction(const Ref<ListAction>& action, Point point);
     Point placeBeside(const OwnerView& other) const;
+    void enterBuilding(const Ref<ListAction>& action);
     void startTalking(const Ref<ListAction>& action);
     void stopTalking();
     void holdForTalk();
     void releaseFromTalk();
     void leaveTarget(const Ref<ListAction>& action);
+    void offerReward(const Ref<ListAction>& action);
     void payUncollectedAction();
     Ref<Node> makeSpeedupThumbnail() const;
 

@@ -37,6 +37,8 @@ public:
     NewWorker createWorker(const std::string& regionKey);
     NewWorker createFirstWorker(const std::string& regionKey);
     void firstWorkerRented() { firstWorker = false; }
+    // One of the businesses that can stand in the region; empty when there is none.
+    static std::string randomDreamJob(const std::string& regionKey);
 
     // Figures, for the street and the interface alike. None of them is ever null.
     static Ref<AnimationNode> getAnimNodeForWorker(const Ref<WorkerModel>& worker, float scale = 0.09f);

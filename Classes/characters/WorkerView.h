@@ -6,6 +6,7 @@ namespace aror {
 
 class BuildingModel;
 class WorkerModel;
+enum class WorkerState;
 
 // A worker in the street. As a visitor it waits for the taxi under a picture of where it wants to go, and once there
 // either moves in, or tips and leaves. A resident idles near home until there is work to walk to.
@@ -56,8 +57,11 @@ public:
 
 private:
     void addShadow();
+    bool isInState(WorkerState state) const;
+    void setState(WorkerState state);
     void summonTaxi(int lastLevelWithHints);
-    Ref<UIOverlay> makeResidentPopup(const Ref<WorkerModel>& model);
+    void greetPlayer(const Ref<WorkerModel>& model);
+    Ref<UIOverlay> makeJoblessAlert(const WorkerModel& model);
     bool destinationHasRoom() const;
     void moveInIfStillFree();
     void tipAndLeave();

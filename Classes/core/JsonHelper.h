@@ -11,6 +11,15 @@ namespace aror::JsonHelper {
 
 // Nothing when the text is not JSON; `error` then says where and why. Comments are allowed.
 std::optional<Value> parse(std::string_view json, std::string* error = nullptr);
+// Documents hold their lists of names as JSON inside a text. Empty when the text is no such list.
+inline std::vector<std::string> parseTextList(std::string_view json)
+{
+    std::vector<std::string> texts;
+    for (const Value& element : parse(json).value_or(Value{}).elements())
+        texts.push_back(element.text());
+    return texts;
+}
+
 // Members are written in the order of their names, and an empty dictionary as null.
 std::string write(const Value& tree);
 std::string writeStyled(const Value& tree);

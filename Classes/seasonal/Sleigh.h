@@ -9,6 +9,13 @@ class Sleigh : public Transporter {
 public:
     static Ref<Sleigh> create() { return make<Sleigh>(); }
     void init();
+
+    void pickupWorker(const Ref<WorkerView>& view) override;
+    void transportWorker(const Ref<WorkerView>& view = nullptr) override;
+    void dropWorker(const Ref<WorkerView>& view) override;
+
+protected:
+    void playLoopSound() override;
 };
 
 } // namespace aror
