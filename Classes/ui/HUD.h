@@ -6,10 +6,8 @@
 namespace aror {
 
 class CharacterDialogOverlay;
-class CounterAnimations;
 class DialogueOverlay;
 class IconTray;
-class LoadingLayer;
 class NewsTicker;
 class PurchaseDesk;
 class SeasonalTray;
@@ -169,15 +167,12 @@ private:
     Ref<Layer> seasonalContainer;
     Ref<SeasonalTray> seasonalTray;
     Ref<NewsTicker> ticker;
-    Ref<LoadingLayer> spinner;
-    Ref<CounterAnimations> counters;
     Ref<PurchaseDesk> purchases;
     Ref<SocialEntries> socialEntries;
     Weak<DialogueOverlay> currentOverlay;
     Weak<IconTray> activeTray;
     TouchTarget touched = TouchTarget::None;
     int statusButtonPressedIndex = -1;
-    bool blocking = false;
 };
 
 } // namespace aror

@@ -37,7 +37,6 @@ inline constexpr std::string_view Gem = "ui-hud-gems-icon.png";
 } // namespace Picture
 
 inline constexpr std::string_view GameTitle = "Vavedazaz Aror";
-inline constexpr std::string_view GreyscaleShader = "greyscale";
 // The scale at which the figures of portraits are read.
 inline constexpr float FigureScale = 0.09f;
 

@@ -72,7 +72,13 @@ protected:
     bool beginClosing();
     // Shrinks away and goes deaf, but stays on the stack until show() brings it back.
     void scaleOut();
-    void callOnClose();
+    // hideclose() without its analytics event.
+    void closeAndTell();
+
+    // The text of an alert, in the box between its title and its buttons.
+    void addAlertText(std::string_view text, Color color);
+    // Shows a close button that was hidden, with a little jump.
+    void revealCrossButton();
 
     // Adds a filled list to the container; `frame` starts at its lower-left corner. Rows are made with
     // Cell::init(menuPriority), reused, and handed to `fillRow` with their overlay and priority set:

@@ -1,0 +1,22 @@
+#include "ui/UserPrompt.h"
+
+namespace aror {
+
+Ref<UserPrompt> UserPrompt::create(std::string_view message, const std::vector<Ref<MenuItem>>& buttons)
+{
+    return make<UserPrompt>(message, buttons);
+}
+
+void UserPrompt::init(std::string_view message, const std::vector<Ref<MenuItem>>& buttons)
+{
+    UIOverlay::init(OverlaySize::Alert);
+    addAlertText(message, TextColor::Prompt);
+
+    crossButton->removeFromParent();
+    for (const auto& button : buttons)
+        menu->add(button)->setCallback(weakCall(this, &UIOverlay::hide));
+    menu->alignItemsHorizontally(5);
+    menu->setPosition(screenCentre() + Point{0, -66});
+}
+
+} // namespace aror
