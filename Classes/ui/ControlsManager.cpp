@@ -23,7 +23,7 @@ void ControlsManager::registerControl(const Ref<Node>& node, std::string_view id
         former->setEnabled(true);
     node->setUserText(std::string(id));
     registeredControls.set(std::string(id), node);
-    if (auto& tutorial = TutorialManager::sharedManager(); tutorial.tutorialActive())
+    if (auto& tutorial = TutorialManager::defaultManager(); tutorial.tutorialActive())
         tutorial.disableTest(node);
 }
 

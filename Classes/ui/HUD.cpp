@@ -197,7 +197,7 @@ void HUD::transportUnselected()
 
 void HUD::beingTutorial()
 {
-    auto& tutorial = TutorialManager::sharedManager();
+    auto& tutorial = TutorialManager::defaultManager();
     if (!tutorial.tutorialActive())
         return;
     add(tutorial.getTutorialLayer(), 19);

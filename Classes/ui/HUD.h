@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
-#include "ui/IAPDelegate.h"
+#include "platform/IAPDelegate.h"
 
 namespace aror {
 

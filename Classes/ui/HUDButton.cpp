@@ -122,7 +122,7 @@ void HUDButton::setEnabled(bool enabled)
     label->setColor(enabled ? Color::White : TextColor::Disabled);
     if (enabled)
         setVisible(true);
-    else if (hideForTutorial && TutorialManager::sharedManager().tutorialActive())
+    else if (hideForTutorial && TutorialManager::defaultManager().tutorialActive())
         setVisible(false);
 }
 

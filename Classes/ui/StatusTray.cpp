@@ -82,7 +82,8 @@ void StatusTray::addSlider()
     sliderButton->setRotation(90);
     add(CustomMenu::create(Priority::Hud), Point{}, -1)->add(sliderButton, traySprite->right() + Point{7, 0});
 
-    countDial = HUDButton::create(slide, "ui-hud-left-slider-count-dial.png", "ui-hud-left-slider-count-dial-overlay.png");
+    countDial =
+        HUDButton::create(slide, "ui-hud-left-slider-count-dial.png", "ui-hud-left-slider-count-dial-overlay.png");
     sliderButton->add(countDial, {0.4 * countDial->width(), sliderButton->height() + 0.05 * countDial->height()});
     countLabel = countDial->add(Label::trueType("", "Ariel", 10), countDial->middle());
     countLabel->setRotation(-90);
@@ -142,7 +143,7 @@ void StatusTray::refreshIdleBusinesses()
 {
     if (const Region* region = currentRegion())
         idleButton->setShown(!region->getBuildingController()->getIdleBusinesses().empty() &&
-                             !TutorialManager::sharedManager().tutorialActive());
+                             !TutorialManager::defaultManager().tutorialActive());
     refreshMissions();
 }
 
@@ -184,8 +185,8 @@ void StatusTray::refreshMissions()
     Region* region = currentRegion();
     if (region)
         missions = CharacterMissionManager::sharedManager().activeMissionsForRegion(region);
-    inactiveMissionsButton->setShown(region &&
-                                     !CharacterMissionManager::sharedManager().inactiveMissionsForRegion(region).empty());
+    inactiveMissionsButton->setShown(
+        region && !CharacterMissionManager::sharedManager().inactiveMissionsForRegion(region).empty());
 
     auto mission = missions.begin();
     for (const auto& button : buttons) {
