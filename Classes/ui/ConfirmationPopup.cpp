@@ -12,7 +12,7 @@ Ref<ConfirmationPopup> ConfirmationPopup::createWithButton(const Ref<MenuItem>& 
 void ConfirmationPopup::init(const Ref<MenuItem>& button, std::string_view message)
 {
     UIOverlay::init(OverlaySize::Alert);
-    addAlertText(message, TextColor::Body);
+    addAlertText(message, Color::White);
 
     button->setCallback(weakCall(this, &UIOverlay::hide));
     menu->add(button, screenCentre() + Point{0, -66});

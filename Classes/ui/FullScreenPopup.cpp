@@ -13,8 +13,6 @@ void FullScreenPopup::init()
     crossButton->place({screenWidth() - 2, screenHeight() - 2}, Anchor::TopRight);
     titleLabel->place({20, screenHeight() - 20}, Anchor::TopLeft);
 
-    // The message stands on the dimmed map.
-    messageLabel->setColor(Color::White);
     messageLabel->setAlign(Align::Left);
     messageLabel->setBox({0.9 * screenWidth(), 50});
     messageLabel->place(titleLabel->getPosition() - Point{0, titleLabel->height()}, Anchor::TopLeft);

@@ -14,7 +14,7 @@ void IdleEarningPopup::init(int coins)
 {
     UIOverlay::init(OverlaySize::Alert);
     setTitleMessage("Welcome Back");
-    container->add(bodyText("Your City's gold chests are", 20), screenCentre() + Point{0, 26});
+    container->add(bodyText("Your City's gold chests are", 20, Color::White), screenCentre() + Point{0, 26});
     addEarnings(coins);
     addButtons();
 }
@@ -24,7 +24,7 @@ void IdleEarningPopup::addEarnings(int coins)
     const auto line = container->add(Node::create(), screenCentre() + Point{0, -4}, Anchor::Centre);
     const auto icon = line->add(Sprite::create("ui-shops-coins-icon-small.png"), Point{}, Anchor::Left);
     const auto amount = line->add(subtitleText(std::to_string(coins)), icon->right() + Point{5, -3}, Anchor::Left);
-    const auto word = line->add(bodyText("heavier", 20), amount->right() + Point{10, 3}, Anchor::Left);
+    const auto word = line->add(bodyText("heavier", 20, Color::White), amount->right() + Point{10, 3}, Anchor::Left);
     line->setContentSize({word->right().x, 0});
 }
 

@@ -25,7 +25,7 @@ void ObjectivesButton::init()
 
 void ObjectivesButton::refresh()
 {
-    const int completed = ObjectivesManager::sharedManager().getNumberOfCompletedObjectives();
+    const int completed = ObjectivesManager::sharedManager().getCompletedObjectives();
     countDial->setVisible(completed > 0);
     countLabel->setVisible(completed > 0);
     countLabel->setText(std::to_string(completed));

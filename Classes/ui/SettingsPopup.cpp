@@ -80,7 +80,7 @@ void addHourglass(Node& parent, std::string_view text)
     const auto tray = parent.add(Sprite::create("ui-splash-loading-tray.png"), place, 9);
     tray->runAction(act::forever(act::rotateBy(6, 360)));
     parent.add(Sprite::create("ui-splash-loading-tray-shine.png"), place, 11);
-    parent.add(bodyText(text, 16), place - Point{0, tray->height()});
+    parent.add(bodyText(text, 16, Color::White), place - Point{0, tray->height()});
 
     const std::vector<std::string> frames{"ui-splash-loading-hourglass-1.png", "ui-splash-loading-hourglass-2.png",
                                           "ui-splash-loading-hourglass-3.png"};
@@ -123,7 +123,8 @@ void SettingsPopup::addHeading()
 void SettingsPopup::addSwitches()
 {
     const auto musicLabel = container->add(bodyTitleText("Music"), screenCentre() + Point{-60, 67}, Anchor::Right);
-    container->add(bodyTitleText("SFX"), musicLabel->getPosition() - Point{0, musicLabel->height() + 20}, Anchor::Right);
+    container->add(bodyTitleText("SFX"), musicLabel->getPosition() - Point{0, musicLabel->height() + 20},
+                   Anchor::Right);
 
     const auto music =
         createToggleButton("music-icon.png", Setting::Music, weakCall(this, &SettingsPopup::musicButtonCallback));

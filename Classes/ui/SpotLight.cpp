@@ -2,7 +2,6 @@
 
 #include "core/TouchPriorities.h"
 #include "ui/HUD.h"
-#include "ui/RewardIcon.h"
 
 namespace aror {
 
@@ -81,10 +80,7 @@ void SpotLight::placeSpot(const Node& node)
 
 bool SpotLight::onTouchBegan(const Touch& touch)
 {
-    auto node = getLitNode();
-    // A reward icon's button is centred on its origin, so most of it lies outside the icon's own rectangle.
-    if (const auto reward = as<RewardIcon>(node))
-        node = reward->getIcon();
+    const auto node = getLitNode();
     return node && !node->containsWorldPoint(touch.location);
 }
 

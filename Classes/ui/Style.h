@@ -46,7 +46,7 @@ Ref<Label> bodyTitleText(std::string_view text, float wrapWidth = 0, Align align
 Ref<Label> subtitleText(std::string_view text, float wrapWidth = 0, Align align = Align::Left);
 Ref<Label> popupText(std::string_view text, float wrapWidth = 0, Align align = Align::Left);
 
-// In the TrueType body font, in the given colour or that of body text.
+// In the TrueType body font. The colour of body text is for light grounds; on a popup's frame text is white.
 Ref<Label> bodyText(std::string_view text, float size, Color color = TextColor::Body, Size box = {},
                     Align align = Align::Centre, VerticalAlign verticalAlign = VerticalAlign::Top);
 

@@ -22,7 +22,7 @@ constexpr Frame frameOf(OverlaySize size)
 {
     switch (size) {
     case OverlaySize::Alert:
-        return {{304, 214}, {140, 95}, 72};
+        return {{300, 210}, {140, 95}, 72};
     case OverlaySize::WideList:
         return {{490, 356}, {230, 162}, 155};
     default:
@@ -64,10 +64,10 @@ void UIOverlay::addHeadings()
     if (overlaySize == OverlaySize::Alert) {
         titleLabel = subtitleText(GameTitle);
         container->add(Sprite::create(Picture::Separator), titlePlace - Point{0, titleLabel->height() / 2});
-        messageLabel = bodyText("", 18);
+        messageLabel = bodyText("", 18, Color::White);
     } else {
         titleLabel = titleText(GameTitle);
-        messageLabel = bodyText("", 18, TextColor::Body, {0.85 * background->width(), 43});
+        messageLabel = bodyText("", 18, Color::White, {0.85 * background->width(), 43});
     }
     container->add(titleLabel, titlePlace);
     container->add(messageLabel, titlePlace - Point{0, titleLabel->height() + 10});
@@ -148,7 +148,8 @@ void UIOverlay::close(Callback afterwards)
     container->stopAllActions();
     // Off the scene, as when a dialogue holds it back, nothing would move the animation on.
     if (isRunning())
-        container->runAction(act::sequence({act::scaleTo(ScaleTime, 0), act::call(std::move(afterwards))}), ScaleAction);
+        container->runAction(act::sequence({act::scaleTo(ScaleTime, 0), act::call(std::move(afterwards))}),
+                             ScaleAction);
     else
         afterwards();
 }

@@ -16,6 +16,7 @@ void UIOverlayCell::reset()
     contentLayer->removeAllChildren();
     thumbnail = nullptr;
     tray = contentLayer->add(Sprite::create("ui-residents-popup-itemtray.png"), {150, 28});
+    tray->stretchTo({300, 57});
     title = contentLayer->add(subtitleText(GameTitle), {75, 31}, Anchor::BottomLeft);
     subtitleLabel = bodyText(GameTitle, 12, TextColor::Body, {}, Align::Left);
     contentLayer->add(subtitleLabel, {65, 13}, Anchor::BottomLeft);

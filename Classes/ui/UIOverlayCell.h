@@ -8,7 +8,7 @@ namespace aror {
 class UIOverlay;
 
 // The base of every list row: a tray with a title, a second line and a menu for the row's buttons. Rows are reused,
-// so filling one starts with reset().
+// so filling one starts with reset(). A row of another size than 300 by 57 stretches its tray to fit.
 class UIOverlayCell : public TableViewCell {
 public:
     void init(int menuPriority = 0);
