@@ -7,7 +7,7 @@ namespace engine {
 // The actions that run on one node.
 class ActionRunner {
 public:
-    void start(Node& node, Action action, int tag);
+    void start(Action action, int tag);
     void stop(int tag);
     void stopAll();
     bool isRunning(int tag) const;
@@ -25,6 +25,7 @@ private:
     };
 
     static void advance(Run& run, Node& node, double dt);
+    void sweep();
 
     std::vector<Ref<Run>> runs;
 };

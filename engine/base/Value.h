@@ -30,6 +30,9 @@ public:
     Value(double number);
     // A flag has two spellings; choose with flag() or bit().
     Value(bool) = delete;
+    // There is no move: a copy costs as little, and leaves its source whole.
+    Value(const Value&) = default;
+    Value& operator=(const Value& other);
 
     static Value flag(bool on) { return on ? "true" : "false"; }
     static Value bit(bool on) { return on ? "1" : "0"; }

@@ -18,7 +18,7 @@ public:
     void ended(Point location);
     void cancelled();
 
-    // Takes the current touch from `from`, which hears it cancelled, and offers it to `to` as if it began now.
+    // Takes the current touch from `from`, which hears it cancelled, and offers it to `to` from its beginning.
     void handOver(Node& from, Node& to);
 
     // The nodes that a touch would be offered to now, in that order.

@@ -47,7 +47,7 @@ public:
     void step(double dt);
     // Walks the running scene into a list for the renderer, which is valid until the next call.
     const DrawList& draw();
-    // Offers the back key to the running scene's nodes that asked for it.
+    // Tells the running scene's nodes of the back key.
     void pressBackKey();
 
     // Keeps an object that has just lost its owner alive until the frame ends.

@@ -42,7 +42,7 @@ public:
 
     bool isScheduled(TimerKey key) const;
     void unschedule(TimerKey key);
-    void unscheduleAll();
+    virtual void unscheduleAll();
     void setTimersPaused(bool paused) { timersPaused = paused; }
 
     // Calls `handler` on every post of `name`. It takes nothing, the Notification, or a reference to the kind of
@@ -65,6 +65,7 @@ public:
     void stopObservingAll();
 
 protected:
+    void startTimer(TimerKey key, Timing timing, std::function<void(float)> call, Scheduler::Phase phase);
     // Timers and actions wait while this is false.
     virtual bool isTicking() const { return !timersPaused; }
 
@@ -72,7 +73,7 @@ private:
     friend class Scheduler;
 
     template <class T, class Result, class... Args>
-    auto timerCall(Result (T::*operation)(Args...))
+    std::function<void(float)> timerCall(Result (T::*operation)(Args...))
     {
         return [target = static_cast<T*>(this), operation]([[maybe_unused]] float dt) {
             (target->*operation)(static_cast<Args>(dt)...);

@@ -61,7 +61,7 @@ public:
     void tick(double dt);
 
 private:
-    static void advance(const Ref<Timer>& timer, double dt);
+    static void advance(Timer& timer, double dt);
 
     std::array<std::vector<Ref<Timer>>, 3> phases;
 };

@@ -46,6 +46,7 @@ private:
         Point pen;
     };
 
+    std::vector<std::u32string> fitLines();
     void layOut();
 
     Ref<Font> labelFont;

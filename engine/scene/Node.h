@@ -179,6 +179,8 @@ public:
     void stopAllActions() { actionRunner.stopAll(); }
     bool hasAction(int tag) const { return actionRunner.isRunning(tag); }
     int countActions() const { return actionRunner.count(); }
+    // Leaves the actions running.
+    void unscheduleAll() override;
 
     // Input
 
@@ -226,6 +228,7 @@ private:
     void leave();
     void cleanUp();
     void insertChild(Ref<Node> child);
+    void scheduleActions();
     void advanceActions(float dt);
 
     Point nodePosition;

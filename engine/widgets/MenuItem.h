@@ -42,7 +42,7 @@ public:
     // From the names of two pictures.
     static Ref<MenuItemSprite> create(std::string_view normal, std::string_view selected, Callback callback = {});
 
-    // Each replaces the former image, and is placed by its lower-left corner.
+    // Each replaces the former image, and is placed by its lower-left corner at order -1.
     void setNormalImage(Ref<Node> image);
     void setSelectedImage(Ref<Node> image) { replace(selectedImage, std::move(image)); }
     void setDisabledImage(Ref<Node> image) { replace(disabledImage, std::move(image)); }

@@ -54,11 +54,19 @@ protected:
     virtual void didScroll() {}
 
 private:
+    struct Glide {
+        Point from;
+        Point to;
+        double duration;
+        double elapsed;
+    };
+
     float along(Point point) const { return scrollDirection == Direction::Horizontal ? point.x : point.y; }
     Point offsetAlong(float position) const;
     Point bounded(Point offset) const;
     void moveContent(Point offset);
     void stopMoving();
+    void advanceGlide(float dt);
     void trackSpeed(float dt);
     void coast(float dt);
 
@@ -67,6 +75,8 @@ private:
     bool bounces = true;
     bool touching = false;
     bool dragging = false;
+    bool caughtFling = false;
+    std::optional<Glide> glide;
     // Points a second, and the drag since that was last measured.
     float speed = 0;
     float unmeasured = 0;

@@ -62,7 +62,9 @@ protected:
 
 private:
     bool isVertical() const { return getDirection() == Direction::Vertical; }
+    float viewLength() const { return isVertical() ? height() : width(); }
     float rowLength() const;
+    void showRow(int row);
     float distanceFromStart() const;
     void setDistanceFromStart(float distance);
     void retireCellsOutside(int first, int last);
