@@ -35,7 +35,7 @@ public:
 
     T* find(std::string_view key)
     {
-        const auto entry = entries.find(key);
+        auto entry = entries.find(key);
         return entry == entries.end() ? nullptr : &entry.value();
     }
 
