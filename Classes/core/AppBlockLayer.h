@@ -28,7 +28,6 @@ private:
 
     Ref<ConfirmationPopup> popup;
     BlockType blockType = BlockType::NoNetwork;
-    bool dismissed = false;
 };
 
 } // namespace aror

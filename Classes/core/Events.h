@@ -10,6 +10,8 @@ using Name = std::string_view;
 // The application and the document store
 inline constexpr Name AppDidBecomeActive = "AppDidBecomeActive";
 inline constexpr Name AppWillResignActive = "AppWillResignActive";
+// Follows AppWillResignActive, once all its observers have had their turn.
+inline constexpr Name AppDidResignActive = "AppDidResignActive";
 inline constexpr Name AppWillTerminate = "AppWillTerminate";
 inline constexpr Name GameConfig = "gameConfig";
 inline constexpr Name NoInterNetConnectivity = "NoInterNetConnectivity";

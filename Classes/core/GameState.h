@@ -31,6 +31,7 @@ public:
 
 private:
     void restore();
+    void restoreRegion(const std::string& key, const Value& entry, std::int64_t secondsAway);
     void appWillResignActive();
     void appDidBecomeActive();
 

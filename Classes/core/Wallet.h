@@ -10,7 +10,7 @@ class Wallet : public Object {
 public:
     static Wallet& sharedWallet();
     void init() { configure(); }
-    // Takes the starting balances, the first time that there is a "gameconfig" to take them from.
+    // Takes the starting balances. Like the player, the wallet may be older than the documents.
     void configure();
     void load(const Value& section);
 
@@ -44,7 +44,6 @@ private:
     int gems = 0;
     int candyBars = 0;
     int potions = 0;
-    bool configured = false;
 };
 
 } // namespace aror

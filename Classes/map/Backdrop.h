@@ -9,7 +9,7 @@ namespace aror {
 class Backdrop : public Layer {
 public:
     // Replaces the scenery. The single pictures go to `screen`.
-    void build(const Value& layerIds, Node& screen);
+    void build(const std::vector<std::string>& layerIds, Node& screen);
 
 private:
     void addStrip(const Value& entry);

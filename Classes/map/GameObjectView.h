@@ -13,7 +13,7 @@ class GameObjectController;
 class GameObjectModel;
 class IconTray;
 class RewardIcon;
-enum class RewardIconType;
+enum class kRewardIconType;
 
 // How an object shows on the map: its picture, its buttons, and the rewards that wait above it, one at a time. Taps
 // reach it through its controller.
@@ -54,8 +54,8 @@ public:
     virtual float getMaxScale() const { return 0.75f; }
 
     // `onCollected` runs when the icon is tapped.
-    void queueReward(RewardIconType type, int coins, int gems, int xp, Callback onCollected);
-    void queueChristmasReward(RewardIconType type, int potions, Callback onCollected);
+    void queueReward(kRewardIconType type, int coins, int gems, int xp, Callback onCollected);
+    void queueChristmasReward(kRewardIconType type, int potions, Callback onCollected);
     // Takes the icon away, and shows the next.
     void rewardCollected();
     const Ref<RewardIcon>& getRewardIcon() const { return rewardIcon; }

@@ -6,7 +6,8 @@
 
 namespace aror {
 
-// An endless strip that repeats a list of pictures. It holds only the tiles that are in view.
+// An endless strip that repeats a list of pictures, beginning with the first at its origin. It holds only the tiles
+// that are in view.
 class RepeatingNode : public GridNode {
 public:
     static Ref<RepeatingNode> create(const std::vector<std::string>& pictures);
@@ -21,18 +22,19 @@ protected:
     void willDraw() override;
 
 private:
-    Ref<Sprite> addTile(int frame);
-    // Both take a place in the node's own coordinates, and keep the last tile to go on from.
-    void cleanupLeft(float edge);
-    void cleanupRight(float edge);
-    int wrapped(int frame) const;
+    // Tiles are numbered along the whole strip, from 0 at the origin.
+    int tileAt(float x) const;
+    Ref<Sprite> addTile(int number);
+    void cleanupLeft(int firstWanted);
+    void cleanupRight(int lastWanted);
+    int endTile() const { return firstTile + static_cast<int>(tiles.size()); }
 
     std::vector<std::string> frames;
+    // Where each picture begins within one round of them all, and how long that round is.
+    std::vector<float> starts;
+    float period = 0;
     std::deque<Ref<Sprite>> tiles;
-    // The frame of the leftmost tile, and where the tiles begin and end.
-    int firstFrame = 0;
-    float leftX = 0;
-    float rightX = 0;
+    int firstTile = 0;
 };
 
 } // namespace aror

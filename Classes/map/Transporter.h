@@ -53,6 +53,10 @@ public:
     void onTouchCancelled(const Touch&) override { touchEndAction(); }
 
 protected:
+    // The animations of the "vehicles" skeleton.
+    static constexpr std::string_view Parked = "taxi-parked";
+    static constexpr std::string_view Moving = "taxi-moving";
+
     // A figure of the "vehicles" skeleton, parked, added at that order.
     Ref<AnimationNode> addVehiclePart(const std::string& skin, int z);
     // Seats the visitor at that place and order, and hands the player the wheel.
@@ -69,7 +73,9 @@ private:
     void fetch();
     void coast(float dt);
     void park(float dt);
+    void leaveStreet(bool atStreetsEnd);
     void touchEndAction();
+    Ref<GameObjectView> getDestination() const;
     // Starts parking when it stands in front of the visitor's building.
     void destinationCheck();
     // Holds the vehicle on the street, and answers whether it had to.

@@ -17,12 +17,16 @@ public:
 
     bool onTouchBegan(const Touch&) override { return true; }
 
+protected:
+    void onEnter() override;
+    void onExit() override;
+
 private:
     struct Place;
 
     void readUnlockLevels();
     void addPlace(const Place& place, Menu& menu);
-    void addCloseButton(Menu& menu);
+    std::optional<int> unlockLevelOf(RegionType type) const { return unlockLevels[static_cast<int>(type)]; }
     bool isUnlocked(RegionType type) const;
     void choose(RegionType type);
     void showPopUp(int level);
