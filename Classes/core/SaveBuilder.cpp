@@ -58,7 +58,7 @@ void addBusiness(Value& entry, const BusinessModel& business)
 {
     Value items = Value::array();
     for (const std::string& id : business.getItems())
-        if (const auto item = ItemManager::sharedManager().getItemForKey(id))
+        if (const auto item = ItemManager::sharedManager().itemForKey(id))
             items.append(itemEntry(id, *item));
     entry.set("workers", listOf(business.getWorkers()));
     entry.set("items", items);

@@ -35,6 +35,11 @@ public:
     void runWithScene(Ref<Scene> scene) { pushScene(std::move(scene)); }
     void pushScene(Ref<Scene> scene);
     void popScene();
+    // Takes it off the stack, wherever it lies.
+    void removeScene(const Scene& scene)
+    {
+        std::erase_if(scenes, [&](const Ref<Scene>& stacked) { return stacked.get() == &scene; });
+    }
     void replaceScene(Ref<Scene> scene);
     const Ref<Scene>& getRunningScene() const { return runningScene; }
 
