@@ -33,7 +33,7 @@ void CharacterDialogOverlay::init(const Value& records)
     addSpeechBox();
     continueLabel = container->add(subtitleText("Tap to continue..."));
 
-    const Size area{speechBox->width() * BoxScale - 40, speechBox->height() * BoxScale - 8};
+    const Size area{speechBox->width() * BoxScale - 46, speechBox->height() * BoxScale - 8};
     textLabel = add(bodyText("", 18, TextColor::Body, area, Align::Left), {0, 60 + area.height}, Anchor::TopLeft);
     takeSide(true);
 }
@@ -42,6 +42,8 @@ void CharacterDialogOverlay::addSpeechBox()
 {
     speechBox = container->add(Sprite::create("ui-dialogue-box.png"), Point{}, Anchor::BottomLeft);
     speechBox->setFlipX(true);
+    // On a narrow screen it would run off the far edge.
+    speechBox->stretchTo({std::min(speechBox->width(), (screenWidth() - 103) / BoxScale), speechBox->height()});
     arrow = speechBox->add(Sprite::create("ui-dialogue-box-arrow.png"), speechBox->getContentSize().at({0.5, 0.25}));
     const auto nudge = act::moveBy(0.4, {0, 4});
     arrow->runAction(act::forever(act::sequence({nudge, act::reverse(nudge)})));

@@ -18,6 +18,8 @@ Ref<AnimationNode> portraitFor(const Value& line)
     if (portrait) {
         const std::string& mood = line["mood"].text();
         portrait->setScale(1.5f);
+        if (portrait->getSkeleton())
+            portrait->setContentSize(FigureSize);
         portrait->setAnchor(Anchor::Centre);
         portrait->playAnimation("breathing");
         factory.setMoodForAnimNode(mood.empty() ? "happy" : mood, portrait);

@@ -16,6 +16,8 @@ void GameResetPopup::init(int touchIndex)
     setTitleMessage("We messed up :(");
     addApology();
     addGems();
+    // It has more to say than other alerts.
+    background->stretchTo(background->getContentSize() * 1.12f);
     menu->add(HUDButton::green("Collect", weakCall(this, &GameResetPopup::okay)), screenCentre() + Point{0, -90});
 }
 

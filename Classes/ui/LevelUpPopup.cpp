@@ -34,12 +34,13 @@ void LevelUpPopup::init(const Value& levelInfo)
     UIOverlay::init(OverlaySize::List);
     reward = LevelReward(levelInfo);
     setTitleMessage("Level Up!");
+    // First, so that on a narrow screen it stands behind the reward.
+    addFigure(levelInfo["characterRight"].text(), levelInfo["animRight"].text(), {screenWidth() - 150, 5}, 3);
     addCongratulations(levelInfo["level"].toInt());
     addAmount(reward.getCoins(), "ui-shops-coins-icon-small.png", -25);
     addAmount(reward.getGems(), "ui-treasure-gems.png", -65);
     addCollectButton();
     addUnlockedBuildings(levelInfo["level"].toInt());
-    addFigure(levelInfo["characterRight"].text(), levelInfo["animRight"].text(), {screenWidth() - 150, 5}, 3);
 }
 
 void LevelUpPopup::addCongratulations(int level)

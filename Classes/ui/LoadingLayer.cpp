@@ -15,7 +15,7 @@ void LoadingLayer::init()
     setColor({50, 50, 50});
     setOpacity(200);
     add(Sprite::create("ui-activityindicator.png"), screenCentre())->runAction(act::forever(act::rotateBy(0.1, 30)));
-    textLabel = add(Label::trueType("Loading", Fonts::Condensed, 40), {240, 200});
+    textLabel = add(Label::trueType("Loading", Fonts::Condensed, 40), screenCentre() + Point{0, 40});
     setVisible(false);
 }
 

@@ -117,7 +117,7 @@ void SettingsPopup::addHeading()
 {
     setTitleMessage("Settings");
     titleLabel->setX(screenWidth() * 0.4f);
-    container->add(Sprite::create(Picture::Separator), titleLabel->getPosition() + Point{13, -titleLabel->height()});
+    container->add(Sprite::create(Picture::Separator), titleLabel->bottom());
 }
 
 void SettingsPopup::addSwitches()

@@ -10,6 +10,9 @@ Ref<UserPrompt> UserPrompt::create(std::string_view message, const std::vector<R
 void UserPrompt::init(std::string_view message, const std::vector<Ref<MenuItem>>& buttons)
 {
     UIOverlay::init(OverlaySize::Alert);
+    // Its text colour needs a light ground.
+    const auto paper = container->add(Sprite::create("ui-popup-textbox.png"), screenCentre() + Point{0, 4});
+    paper->stretchTo({274, 92});
     addAlertText(message, TextColor::Prompt);
 
     crossButton->removeFromParent();
