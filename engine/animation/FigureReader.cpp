@@ -50,7 +50,7 @@ void FigureReader::addSheet(std::string_view file)
     if (hasFailed())
         return;
     sheets.push_back(readSpriteSheet(file));
-    reported = sheets.back().empty() && assets().getMissing().contains(std::string(file));
+    reported = sheets.back().empty();
 }
 
 SpriteFrame FigureReader::picture(const std::string& name)

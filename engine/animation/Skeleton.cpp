@@ -40,7 +40,7 @@ void Skeleton::setSkin(std::string_view name)
     if (hasSkin(name))
         skin = &data->skins[indexOfName(data->skins, name)];
     else if (data)
-        assets().reportMissing(fmt::format("the skin \"{}\" of {}", name, data->file));
+        assets().reportMissing(fmt::format("{}, skin {}", data->file, name));
 }
 
 bool Skeleton::hasSkin(std::string_view name) const
@@ -201,7 +201,7 @@ const SkeletonAnimation* Skeleton::findOrReport(std::string_view animation) cons
 {
     const auto* found = findAnimation(data.get(), animation);
     if (data && !found)
-        assets().reportMissing(fmt::format("the animation \"{}\" of {}", animation, data->file));
+        assets().reportMissing(fmt::format("{}, animation {}", data->file, animation));
     return found;
 }
 
