@@ -9,6 +9,18 @@ namespace {
 
 // The side of the picture's middle slice, which holds the spot.
 constexpr float SpotSize = 240;
+// The colour at the picture's edges.
+constexpr Color Shade{28, 14, 24, 153};
+
+// The picture alone does not reach the far side of the screen from a spot near its edge.
+void shadeAround(Sprite& spot)
+{
+    const Size size = spot.getContentSize();
+    for (const int x : {-1, 0, 1})
+        for (const int y : {-1, 0, 1})
+            if (x != 0 || y != 0)
+                spot.add(ColorLayer::create(Shade, size), size.at({x, y}));
+}
 
 } // namespace
 
@@ -23,6 +35,7 @@ void SpotLight::init()
     const float inset = std::max(0.f, (spot->height() - SpotSize) / 2);
     spot->setSliceInsets({inset, inset, inset, inset});
     spot->stretchTo(screenSize() * 1.5f);
+    shadeAround(*spot);
     resetSpot();
     listenForTouches(Priority::Spotlight);
     HUD::commonHUD().add(refTo(this), 1000);

@@ -11,7 +11,7 @@ void UserPrompt::init(std::string_view message, const std::vector<Ref<MenuItem>>
 {
     UIOverlay::init(OverlaySize::Alert);
     // Its text colour needs a light ground.
-    const auto paper = container->add(Sprite::create("ui-popup-textbox.png"), screenCentre() + Point{0, 4});
+    const auto paper = container->add(Sprite::create("ui-popup-descriptionholder.png"), screenCentre() + Point{0, 4});
     paper->stretchTo({274, 92});
     addAlertText(message, TextColor::Prompt);
 
