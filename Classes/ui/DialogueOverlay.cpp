@@ -18,8 +18,9 @@ Ref<AnimationNode> portraitFor(const Value& line)
     if (portrait) {
         const std::string& mood = line["mood"].text();
         portrait->setScale(1.5f);
+        // A skeleton has no size of its own to be centred by.
         if (portrait->getSkeleton())
-            portrait->setContentSize(FigureSize);
+            portrait->setContentSize({60, 80});
         portrait->setAnchor(Anchor::Centre);
         portrait->playAnimation("breathing");
         factory.setMoodForAnimNode(mood.empty() ? "happy" : mood, portrait);

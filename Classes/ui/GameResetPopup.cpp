@@ -18,6 +18,8 @@ void GameResetPopup::init(int touchIndex)
     addGems();
     // It has more to say than other alerts.
     background->stretchTo(background->getContentSize() * 1.12f);
+    titleLabel->moveBy({0, 13});
+    crossButton->moveBy({18, 13});
     menu->add(HUDButton::green("Collect", weakCall(this, &GameResetPopup::okay)), screenCentre() + Point{0, -90});
 }
 

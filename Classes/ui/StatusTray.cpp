@@ -50,7 +50,7 @@ void setPortrait(StatusButton& button, const Ref<AnimationNode>& portrait, std::
 {
     if (portrait) {
         portrait->setAnchor(Anchor::Centre);
-        portrait->setContentSize(FigureSize);
+        portrait->setContentSize({60, 65});
         portrait->playAnimation(animation);
     }
     button.setIcon(portrait, nullptr, nullptr);

@@ -39,8 +39,6 @@ inline constexpr std::string_view Gem = "ui-hud-gems-icon.png";
 inline constexpr std::string_view GameTitle = "Vavedazaz Aror";
 // The scale at which the figures of portraits are read.
 inline constexpr float FigureScale = 0.09f;
-// The room that such a figure fills. A skeleton has no size of its own to be centred by.
-inline constexpr Size FigureSize{60, 65};
 
 // One maker for each bitmap font. Lines wrap at `wrapWidth` unless that is 0.
 Ref<Label> titleText(std::string_view text, float wrapWidth = 0, Align align = Align::Left);
