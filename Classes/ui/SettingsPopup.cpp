@@ -30,7 +30,8 @@ Ref<Sprite> buttonImage(std::string_view picture, std::string_view text, std::st
     image->add(shine, image->getContentSize().at(Anchor::Top), Anchor::Top);
     shine->stretchTo({image->width(), shine->height()});
     const auto label = image->add(subtitleText(text), image->middle() + Point{0, -3} + textOffset);
-    image->add(Sprite::create(icon), {label->left().x - 2, image->height() / 2}, Anchor::Right);
+    if (!icon.empty())
+        image->add(Sprite::create(icon), {label->left().x - 2, image->height() / 2}, Anchor::Right);
     return image;
 }
 
@@ -157,6 +158,12 @@ void SettingsPopup::addLinks()
     addLink("like-us.png", at(0.85, 0.2, -10), &SettingsPopup::likeButtonCallback);
     addLink("feedback.png", at(0.85, 0.4, -30), &SettingsPopup::feedbackButtonCallback);
     ControlsManager::defaultManager().registerControl(support, "cid-settingsbutton-support");
+
+    // There are no credits to show, so their button stays off the page.
+    const auto credits = createButtonWithOverlayAndText("ui-popup-link-but-large.png",
+                                                        "ui-settings-facebook-button-overlay.png", "Credits", "");
+    credits->setPosition({screenWidth() / 2, support->getY() - support->height() - 3});
+    ControlsManager::defaultManager().registerControl(credits, "cid-settingsbutton-credits");
 }
 
 void SettingsPopup::musicButtonCallback()
