@@ -1,0 +1,28 @@
+#include "seasonal/ChristmasRewardSingleCell.h"
+
+#include "seasonal/ChristmasTreeRewardsPopup.h"
+#include "ui/HUD.h"
+
+namespace aror {
+
+void ChristmasRewardSingleCell::reset()
+{
+    TreeCell::reset();
+    tray->setX(144);
+    tray->setScale(0.82f, 0.5f);
+}
+
+void ChristmasRewardSingleCell::setupView(const Ref<ChristmasTreeModel>& tree)
+{
+    reset();
+    model = tree;
+    addTitle("Magical rewards await.", {10, 45}, 190);
+    addButton("View", {245, 45}, weakCall(this, &ChristmasRewardSingleCell::seeRewardsButtonCallBack));
+}
+
+void ChristmasRewardSingleCell::seeRewardsButtonCallBack() const
+{
+    HUD::commonHUD().overlayNeedsDisplay(ChristmasTreeRewardsPopup::create(model));
+}
+
+} // namespace aror

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "store/StoreTab.h"
+
+namespace aror {
+
+class StoreBuildingInfoTab;
+
+// A building for sale in the older store. A tap asks for confirmation, and the answer runs the second target.
+class StoreBuildingTab : public StoreTab {
+public:
+    // `entry` is from the "buildingsequences" document.
+    static Ref<StoreBuildingTab> create(const Value& entry) { return make<StoreBuildingTab>(entry); }
+    void init(const Value& entry);
+
+    void activate() override;
+    const Value& getBuildingDict() const { return buildingDict; }
+
+    // Draw the building's description over the card, and away again.
+    void info();
+    void back();
+
+private:
+    void addRegionIcon();
+    void drawLocked(Sprite& picture);
+
+    Value buildingDict;
+    Ref<StoreBuildingInfoTab> descriptionPanel;
+    bool locked = false;
+    bool infoShown = false;
+};
+
+} // namespace aror
