@@ -20,7 +20,8 @@ constexpr double PauseAfterCounting = 0.25;
 
 bool canBePlaced(const std::string& key)
 {
-    static constexpr std::string_view Kinds[] = {"Food", "Business", "Entertainment", "Service", "Residence", "Christmas"};
+    static constexpr std::string_view Kinds[] = {"Food",    "Business",  "Entertainment",
+                                                 "Service", "Residence", "Christmas"};
     if (std::ranges::count(Kinds, BuildingFactory::defaultFactory().getBuildingInfo(key)["type"].text()) == 0) {
         logWarning("buildings: \"{}\" is for sale, but can't be built", key);
         return false;
@@ -28,7 +29,7 @@ bool canBePlaced(const std::string& key)
     return !BuildingMasterController::sharedController().getAllExistingBuildings().contains(key);
 }
 
-void place(const std::string& key, const std::string& regionKey)
+void putOnStreet(const std::string& key, const std::string& regionKey)
 {
     auto& world = WorldLayer::sharedWorldLayer();
     if (world.getCurrentRegion()->getKey() != regionKey)
@@ -94,9 +95,9 @@ void Checkout::begin(const Value& building, Callback pay)
         return showOutOfCoinsAlert();
 
     audio().playEffect("ShopCoinsGemsSpent.caf");
-    runAction(act::sequence({act::tween(CountingTime, coins, coins - price, weakCall(this, &Checkout::updateTweenAction)),
-                             act::delay(PauseAfterCounting), act::call(this, &Checkout::liftBlock),
-                             act::call(std::move(pay))}));
+    runAction(act::sequence(
+        {act::tween(CountingTime, coins, coins - price, weakCall(this, &Checkout::updateTweenAction)),
+         act::delay(PauseAfterCounting), act::call(this, &Checkout::liftBlock), act::call(std::move(pay))}));
     blocking = true;
     WorldLayer::sharedWorldLayer().disableControls();
 }
@@ -117,14 +118,15 @@ void Checkout::onExit()
 bool Checkout::buyBuilding(const Value& building)
 {
     const std::string key = building["name"].text();
-    const auto before = Value::dictionary({{"name", BuildingFactory::defaultFactory().getBuildingInfo(key)["name"].text()},
-                                           {"wallet", Wallet::sharedWallet().getCoins()},
-                                           {"userXp", User::defaultUser().getExperience()}});
+    const auto before =
+        Value::dictionary({{"name", BuildingFactory::defaultFactory().getBuildingInfo(key)["name"].text()},
+                           {"wallet", Wallet::sharedWallet().getCoins()},
+                           {"userXp", User::defaultUser().getExperience()}});
     const bool paid = canBePlaced(key) && Wallet::sharedWallet().canSpendCoins(building["price"].toInt());
     walletRefreshNotification();
     if (!paid)
         return false;
-    place(key, building["region_name"].text());
+    putOnStreet(key, building["region_name"].text());
     logEvent("Building Placed", before);
     return true;
 }
