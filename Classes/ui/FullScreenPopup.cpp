@@ -24,4 +24,11 @@ void FullScreenPopup::show()
     UIOverlay::show();
 }
 
+Rect FullScreenPopup::frameUnderMessage(Size size) const
+{
+    const float top = messageLabel->bottom().y;
+    size.height = std::min(size.height, top);
+    return {{messageLabel->getX(), top - size.height}, size};
+}
+
 } // namespace aror

@@ -73,6 +73,14 @@ void UIOverlay::addHeadings()
     container->add(messageLabel, titlePlace - Point{0, titleLabel->height() + 10});
 }
 
+void UIOverlay::widenFrame(float frameWidth)
+{
+    const float gain = frameWidth - background->width();
+    background->stretchTo({frameWidth, background->height()});
+    crossButton->moveBy({gain / 2, 0});
+    maxTitleWidth += gain;
+}
+
 void UIOverlay::addAlertText(std::string_view text, Color color)
 {
     container->add(bodyText(text, 18, color, {245, 100}), screenCentre() + Point{10, -10});

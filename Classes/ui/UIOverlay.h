@@ -75,6 +75,8 @@ protected:
     // hideclose() without its analytics event.
     void closeAndTell();
 
+    // Makes the frame that wide, for rows that need it. The close button goes along with its corner.
+    void widenFrame(float frameWidth);
     // The text of an alert, in the box between its title and its buttons.
     void addAlertText(std::string_view text, Color color);
     // Shows a close button that was hidden, with a little jump.

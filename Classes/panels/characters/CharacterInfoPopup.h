@@ -1,13 +1,19 @@
 #pragma once
 
-#include "ui/UIOverlay.h"
+#include "panels/characters/CharacterPopup.h"
 
 namespace aror {
 
-// Introduces a character.
-class CharacterInfoPopup : public UIOverlay {
+// Introduces a character, with a figure and a few words.
+class CharacterInfoPopup : public InfoOverlay, public CharacterPopup {
 public:
+    // Null for an unknown character.
     static Ref<CharacterInfoPopup> create(const std::string& characterKey);
+    bool init(const std::string& characterKey);
+
+private:
+    void addPortrait();
+    void addDescription();
 };
 
 } // namespace aror
