@@ -19,6 +19,11 @@ inline constexpr Key PushToken = "pushToken";
 inline constexpr Key PushEnabled = "pushEnabled";
 inline constexpr Key LastSentStateAt = "lastSentStateAt";
 
+// Addresses
+inline constexpr Key BackendURL = "backendURL";
+inline constexpr Key StorePageURL = "storePageURL";
+inline constexpr Key SocialPageURL = "socialPageURL";
+
 // What analytics report only once
 inline constexpr Key FirstTime = "firstTime";
 inline constexpr Key FirstTimestamp = "firsttimestamp";

@@ -17,7 +17,9 @@ public:
     // When the platform has no store, the purchase is reported as failed on the next frame.
     void buyProductIdentifier(const std::string& productId);
     void restoreTransactions();
+    // Always true; what the Java layer says of its own list has no bearing on it.
     bool productsLoaded();
+    static bool platformHasProducts();
 
     void setProductIdentifiers(const std::vector<std::string>& productIds);
     void setIAPDelegate(IAPDelegate* delegate);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // What the Java layer calls in the game. The names are those of its native methods, spelling included.
@@ -12,7 +13,7 @@ void nativeFbDidFailLogin();
 void nativeFbDidLogout();
 
 // On the game thread only; they act at once.
-void onTouchDBReplicateFailed(const std::string& reason);
+void onTouchDBReplicateFailed(const std::optional<std::string>& reason);
 void productpurchasesuccess(const std::string& productId);
 void productpurchasefail(const std::string& productId);
 void purchaseverified(int coins, int gems, int elixirs);

@@ -1,0 +1,146 @@
+#include "DesktopApp.h"
+
+#include "core/GameApp.h"
+
+#include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+#include <utility>
+
+namespace aror {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+// A stall is not played out in one leap.
+constexpr double LongestFrame = 0.25;
+// A signal may not wake the wait for events.
+constexpr int BackgroundWakeMilliseconds = 250;
+
+// Hands the address to the system's opener as one argument, with no shell in between.
+void openWithSystem(std::string address)
+{
+    std::string opener = "xdg-open";
+    const std::array<char*, 3> arguments{opener.data(), address.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments.data(), environ) == 0)
+        std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    else
+        logWarning("{} could not be opened: xdg-open is missing", address);
+}
+
+} // namespace
+
+std::optional<std::string> DesktopApp::run(const Options& options)
+{
+    std::string error;
+    javaLayer = prepareDesktopGame(options, {openWithSystem, [this] { quitAsked = true; }}, error);
+    window = javaLayer ? Window::open(options.size, Window::Kind::OnScreen, error) : nullptr;
+    if (!window)
+        return error;
+    journalFile = options.data / "journal.txt";
+    window->setIcon(options.assets / "HD/app-icon.png");
+    setMessageBox([this](auto title, auto message) { window->showMessage(title, message); });
+    audio().open();
+
+    director().setFrameSize(window->getPixelSize());
+    GameApp::sharedApplication().applicationDidFinishLaunching();
+    loop();
+    enterBackground();
+    audio().close();
+    return std::nullopt;
+}
+
+void DesktopApp::loop()
+{
+    auto lastFrame = Clock::now();
+    while (!quitting) {
+        SDL_Event event;
+        if (GameApp::sharedApplication().isInBackground()) {
+            if (SDL_WaitEventTimeout(&event, BackgroundWakeMilliseconds))
+                handle(event);
+            continue;
+        }
+        while (SDL_PollEvent(&event))
+            handle(event);
+        deliverMove();
+        if (std::exchange(quitAsked, false))
+            askToQuit();
+
+        const auto now = Clock::now();
+        director().step(std::min(Seconds(now - std::exchange(lastFrame, now)).count(), LongestFrame));
+        director().setFrameSize(window->getPixelSize());
+        window->draw(director().draw(), director().getViewport());
+        window->present();
+        // For screens that do not hold the pace, or hold a faster one. Waking a little early leaves those that do be.
+        std::this_thread::sleep_until(now + Seconds(director().getFrameInterval() * 0.97));
+    }
+}
+
+void DesktopApp::handle(const SDL_Event& event)
+{
+    if (event.type == SDL_QUIT) {
+        quitting = true;
+    } else if (event.type == SDL_WINDOWEVENT) {
+        const int what = event.window.event;
+        if (what == SDL_WINDOWEVENT_MINIMIZED || what == SDL_WINDOWEVENT_HIDDEN)
+            enterBackground();
+        else if (what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_MAXIMIZED || what == SDL_WINDOWEVENT_SHOWN)
+            GameApp::sharedApplication().enterForeground();
+    } else if (GameApp::sharedApplication().isInBackground()) {
+        return;
+    } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) {
+        director().pressBackKey();
+    } else {
+        handleMouse(event);
+    }
+}
+
+void DesktopApp::handleMouse(const SDL_Event& event)
+{
+    const bool isButton = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
+    if (event.type == SDL_MOUSEMOTION && fingerDown) {
+        pendingMove = pointAt(event.motion.x, event.motion.y);
+    } else if (isButton && event.button.button == SDL_BUTTON_LEFT) {
+        deliverMove();
+        fingerDown = event.type == SDL_MOUSEBUTTONDOWN;
+        if (fingerDown)
+            touchDispatcher().began(pointAt(event.button.x, event.button.y));
+        else
+            touchDispatcher().ended(pointAt(event.button.x, event.button.y));
+    }
+}
+
+void DesktopApp::deliverMove()
+{
+    if (const auto point = std::exchange(pendingMove, std::nullopt))
+        touchDispatcher().moved(*point);
+}
+
+Point DesktopApp::pointAt(int x, int y) const
+{
+    return director().pointAtPixel(window->toPixels({x, y}));
+}
+
+void DesktopApp::askToQuit()
+{
+    // The box stops the frames for as long as it is up, so that time counts as time away.
+    enterBackground();
+    quitting = window->askYesOrNo("Do you want to leave the game?");
+    if (!quitting)
+        GameApp::sharedApplication().enterForeground();
+}
+
+void DesktopApp::enterBackground()
+{
+    fingerDown = false;
+    pendingMove.reset();
+    GameApp::sharedApplication().enterBackground();
+    replaceFile(journalFile, fmt::format("{}\n", fmt::join(javaLayer->getJournal(), "\n")));
+}
+
+} // namespace aror

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "DesktopGame.h"
+#include "Window.h"
+
+union SDL_Event;
+
+namespace aror {
+
+// The game in a window. The mouse is the finger and Escape the back key; minimising goes to the background, and so
+// does every way of quitting, first.
+class DesktopApp {
+public:
+    // Plays until the player quits. Answers what kept the game from starting, if anything.
+    std::optional<std::string> run(const Options& options);
+
+private:
+    void loop();
+    void handle(const SDL_Event& event);
+    void handleMouse(const SDL_Event& event);
+    void deliverMove();
+    Point pointAt(int x, int y) const;
+    void askToQuit();
+    void enterBackground();
+
+    std::unique_ptr<Window> window;
+    Ref<DesktopJavaLayer> javaLayer;
+    std::filesystem::path journalFile;
+    // The moves of one frame reach the game as one.
+    std::optional<Point> pendingMove;
+    bool fingerDown = false;
+    bool quitAsked = false;
+    bool quitting = false;
+};
+
+} // namespace aror
