@@ -4,6 +4,7 @@
 #include "platform/JavaLayer.h"
 
 #include <deque>
+#include <map>
 
 namespace aror {
 
