@@ -79,6 +79,7 @@ inline constexpr Name ShareCompleted = "ShareCompleted";
 // What happened on the map, as told by Event::WorldEventReceived.
 namespace aror::WorldEvent {
 
+inline constexpr std::string_view SimpleTap = "simpleTap";
 inline constexpr std::string_view BusinessTap = "businessTap";
 inline constexpr std::string_view ResidenceTap = "residenceTap";
 inline constexpr std::string_view OwnerTap = "ownerTap";

@@ -17,6 +17,7 @@ inline constexpr int FirstPopup = -129;
 inline constexpr int ObjectMenu = -129;
 inline constexpr int ScrollingBlock = -127;
 inline constexpr int Reward = -5;
+inline constexpr int Tutorial = -5;
 inline constexpr int World = -4;
 
 } // namespace aror::Priority

@@ -86,10 +86,12 @@ void GameObjectView::setOpacity(int opacity)
         sprite->setOpacity(opacity);
 }
 
-void GameObjectView::queueReward(kRewardIconType type, int coins, int gems, int xp, Callback onCollected)
+Ref<RewardIcon> GameObjectView::queueReward(kRewardIconType type, int coins, int gems, int xp, Callback onCollected)
 {
-    rewardQueue.push_back(RewardIcon::create(Reward::create(coins, gems, xp), type, std::move(onCollected)));
+    auto icon = RewardIcon::create(Reward::create(coins, gems, xp), type, std::move(onCollected));
+    rewardQueue.push_back(icon);
     showRewardIcon();
+    return icon;
 }
 
 void GameObjectView::queueChristmasReward(kRewardIconType type, int potions, Callback onCollected)
@@ -135,6 +137,17 @@ void GameObjectView::rewardCollected()
     }
     showRewardIcon();
     SpotLight::sharedLight().resetSpot();
+}
+
+void GameObjectView::removeReward(const Ref<RewardIcon>& icon)
+{
+    if (!icon || icon != rewardIcon) {
+        std::erase(rewardQueue, icon);
+        return;
+    }
+    if (HintsLayer::sharedLayer().getRewardNode() == icon)
+        HintsLayer::sharedLayer().resetRewardPointer();
+    rewardCollected();
 }
 
 } // namespace aror

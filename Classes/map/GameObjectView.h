@@ -54,10 +54,12 @@ public:
     virtual float getMaxScale() const { return 0.75f; }
 
     // `onCollected` runs when the icon is tapped.
-    void queueReward(kRewardIconType type, int coins, int gems, int xp, Callback onCollected);
+    Ref<RewardIcon> queueReward(kRewardIconType type, int coins, int gems, int xp, Callback onCollected);
     void queueChristmasReward(kRewardIconType type, int potions, Callback onCollected);
     // Takes the icon away, and shows the next.
     void rewardCollected();
+    // Takes that icon away, whether it shows or still waits.
+    void removeReward(const Ref<RewardIcon>& icon);
     const Ref<RewardIcon>& getRewardIcon() const { return rewardIcon; }
 
 protected:

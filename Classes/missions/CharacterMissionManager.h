@@ -50,11 +50,13 @@ public:
     int getMissionsLevel() const { return missionsLevel; }
 
 private:
-    void tick(float dt);
+    void restore(const Value& section);
+    void tick();
     void userLeveledUp();
     void missionFinished(CharacterMission& mission);
-    void poolMission(const Value& configuration);
-    static Ref<CharacterMission> createMission(const Value& configuration);
+    // Null when the mission is pooled or collected already, or has no goals.
+    Ref<CharacterMission> poolMission(const Value& configuration);
+    void poolCoreMissionsAbove(int formerLevel);
     bool triggerIfFree(const Ref<CharacterMission>& mission);
     Ref<CharacterMission> takeQueued();
     Missions missionsInRegion(const Region* region, MissionState state) const;

@@ -21,6 +21,7 @@ public:
 
 private:
     // The scene
+    void setStage() const;
     void nextStep();
     void startHammering();
     void moveInTaxi();
@@ -38,9 +39,11 @@ private:
     void secondMissionFinished();
     void secondMissionDialogueEnded();
     void thirdMissionGoalStarted();
+    void awaitLevelTwo();
     void workerSelected();
     void fourthMissionTriggered();
     void pointAtMissionButton();
+    void stopPointingAtMissionButton();
     void levelTwo();
 
     void setProtagonistInteractive(bool interactive) const;

@@ -39,6 +39,7 @@ public:
 private:
     void loadNextScene();
     void runScene();
+    void handOutObjective() const;
     void tick(float dt) { updateForInterval(dt); }
     void storyDialogueCompleted(const Notification& posted);
     void storyObjectiveCompleted(Objective& objective);
