@@ -8,6 +8,10 @@ namespace aror {
 class ResidentsPopup : public UIOverlay {
 public:
     static Ref<ResidentsPopup> create(const std::string& buildingKey);
+
+    // Makes the rent fall due at once.
+    void instantCompleteRent();
+    const Ref<HUDButton>& getCollectButton() const;
 };
 
 } // namespace aror
