@@ -155,9 +155,9 @@ void MissionCell::showProgress()
     } else if (getItem()) {
         followGoal(&MissionCell::updateProgressLabel, ButtonPlace);
         addViewButton(weakCall(this, &MissionCell::viewItemBuilding), bodyTitleText("000%%")->width() / 2);
-    } else if (const auto election = as<ElectionsMission>(goal)) {
+    } else if (as<ElectionsMission>(goal)) {
         followGoal(&MissionCell::updateRemainingTimeForElection, {310, 55});
-        const auto offerToFinish = [election] { ElectionsPopup::offerInstantFinish(election); };
+        const auto offerToFinish = weakCall(this, &MissionCell::confirmationPopUpForInstantComplete);
         menu->add(captionedButton("Instant", offerToFinish, Button, LitOverlay), ButtonPlace);
     } else {
         addHourglass();
@@ -276,6 +276,11 @@ void MissionCell::viewItemBuilding()
     leadTo(business);
     if (business)
         HUD::commonHUD().overlayNeedsDisplay(BusinessPopup::create(business->getModelKey()));
+}
+
+void MissionCell::confirmationPopUpForInstantComplete()
+{
+    ElectionsPopup::offerInstantFinish(as<ElectionsMission>(goal));
 }
 
 } // namespace aror

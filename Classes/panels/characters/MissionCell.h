@@ -21,6 +21,7 @@ public:
     void viewCharacterActionMission();
     void viewUnderConstructionBuilding();
     void viewItemBuilding();
+    void confirmationPopUpForInstantComplete();
 
 private:
     void addPicture();

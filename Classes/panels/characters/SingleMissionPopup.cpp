@@ -36,14 +36,12 @@ bool SingleMissionPopup::init(const std::string& ownerKey)
 
 void SingleMissionPopup::addGoals()
 {
-    // The goals begin inside the blurb's box, which keeps room for two lines.
-    const float top = messageLabel->getY() - 40;
-    messageLabel->setBox({messageLabel->width(), 38});
-
+    // The goals need the room, so the blurb gets one line.
+    messageLabel->setBox({messageLabel->width(), 21});
     const int count = static_cast<int>(goals.size());
-    const Size size{MissionCell::RowSize.width, std::min(MissionCell::RowSize.height * static_cast<float>(count), top)};
+    const Size size{MissionCell::RowSize.width, MissionCell::RowSize.height * static_cast<float>(count)};
     table = addList<MissionCell>(
-        {{messageLabel->getX(), top - size.height}, size}, MissionCell::RowSize, [count] { return count; },
+        frameUnderMessage(size), MissionCell::RowSize, [count] { return count; },
         [this](MissionCell& cell, int row) {
             cell.setupView(goals[row]);
             cell.setTarget([] { HUD::commonHUD().closeAllOverlays(); });
