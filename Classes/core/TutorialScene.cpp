@@ -17,7 +17,7 @@ namespace {
 Ref<GameObjectView> addFinishedBuilding(Region& region, const std::string& id)
 {
     BuildingController* buildings = region.getBuildingController();
-    BuildingFactory::defaultFactory().loadBuildingForController(id, buildings);
+    BuildingFactory::defaultFactory().loadBuildingForController(buildings, id);
     if (const auto model = as<BuildingModel>(buildings->getModels().get(id)))
         model->constructionCompleted(false);
     return buildings->getViews().get(id);

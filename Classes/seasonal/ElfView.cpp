@@ -57,7 +57,7 @@ void ElfView::pop()
 void ElfView::popped()
 {
     const auto reward = Reward::create(0, 0, 0);
-    reward->setCandyCanes(clampToInt(data["candycanes"].toDouble()));
+    reward->setCandyBars(clampToInt(data["candycanes"].toDouble()));
     reward->showReward(getPosition() + Point{0, height() / 2}, 25);
     ElfFactory::defaultFactory().popElf(refTo(this));
     removeFromParent();

@@ -16,8 +16,7 @@ struct GiftKind {
 };
 
 constexpr std::array GiftKinds{GiftKind{"Gems", &Reward::setGems}, GiftKind{"Coins", &Reward::setCoins},
-                               GiftKind{"Elixirs", &Reward::setPotions},
-                               GiftKind{"CandyCanes", &Reward::setCandyCanes}};
+                               GiftKind{"Elixirs", &Reward::setPotions}, GiftKind{"CandyCanes", &Reward::setCandyBars}};
 
 } // namespace
 
@@ -69,9 +68,9 @@ void SantaView::restartRewardSequence()
 void SantaView::throwReward()
 {
     const auto gift = drawGift();
-    gift->setIsSantaGift(true);
+    gift->setIsSantaGiftReward(true);
     gift->setAutoCollect(true);
-    gift->setAutoCollectTime(20);
+    gift->setTimeToAutoCollect(20);
     gift->showReward(getPosition() + Point{-20, height() / 2}, 0);
 }
 
