@@ -10,6 +10,8 @@ class ListAction;
 class BuildingCharacterIcon : public BuildingAlertIcon {
 public:
     static Ref<BuildingCharacterIcon> create() { return make<BuildingCharacterIcon>(); }
+    // The face of a named character, in a round window.
+    static Ref<Node> portraitOf(const std::string& characterKey);
     void init();
 
     // The picture keeps its scale. Without one the disc stays empty.
@@ -20,6 +22,7 @@ public:
     void setClipThumbnail(bool clips) { clipThumbnail = clips; }
 
     void instantFinish();
+    void update(float) override { updateRemainingTime(); }
     std::optional<Rect> getClipRect() const override;
 
 protected:

@@ -11,7 +11,6 @@ class BuildingConstructionIcon;
 class BuildingController;
 class BuildingModel;
 class CharacterView;
-class HUDButton;
 class ListAction;
 class UIOverlay;
 
@@ -81,8 +80,7 @@ protected:
     // Puts a hidden icon above the roof, as a named control.
     void addIcon(Menu& iconMenu, const Ref<MenuItem>& icon, std::string_view controlId);
     // An empty id leaves the button unnamed.
-    Ref<HUDButton> addTrayButton(std::string_view text, std::string_view icon, Callback action,
-                                 std::string_view controlId);
+    void addTrayButton(std::string_view text, std::string_view icon, Callback action, std::string_view controlId, int tag = NoTag);
     void showPopup(const Ref<UIOverlay>& popup);
     // Leaves the building time to wobble before `open` runs; taps meanwhile open nothing more.
     void openAfterTap(Callback open, std::string_view sound);

@@ -4,6 +4,7 @@
 
 namespace aror {
 
+class MissionGoal;
 class StockableItem;
 
 // What a shop's stocking and selling icons share: an item's picture on a turning disc, a caption, the percentage done

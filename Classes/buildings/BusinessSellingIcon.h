@@ -8,6 +8,8 @@ namespace aror {
 class BusinessSellingIcon : public BusinessItemIcon {
 public:
     static Ref<BusinessSellingIcon> create() { return make<BusinessSellingIcon>(); }
+    // The goal that teaches selling, while it is active and about this item.
+    static Ref<MissionGoal> findHintGoal(const StockableItem& about);
     void init();
 
     void setItem(const Ref<StockableItem>& selling);

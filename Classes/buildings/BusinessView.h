@@ -45,7 +45,8 @@ public:
 private:
     Ref<BusinessModel> getBusinessModel() const;
     void addTrayButtons();
-    void setPulsing(int buttonTag, bool pulsing);
+    Ref<MenuItem> getTrayButton(int tag) const;
+    static void setPulsing(MenuItem& button, bool pulsing);
     void showWaiting(const StockableItem& item);
     void showSelling(const Ref<StockableItem>& item);
     void pointAtStockedIcon(std::string_view text);

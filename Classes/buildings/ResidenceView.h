@@ -17,6 +17,8 @@ public:
 
     void showWorkers();
     void showRent(int coins);
+    // For rent that was collected elsewhere. Other rewards keep waiting.
+    void removeRentIcon();
     void rentCollected();
 };
 
