@@ -21,7 +21,8 @@ void ResidenceView::finishedConstruction()
 {
     BuildingView::finishedConstruction();
     addTrayButton("Info", "ui-hud-info-icon.png", weakCall(this, &BuildingView::showInfo), "cid-traybutton-info");
-    addTrayButton("People", "ui-hud-people-icon.png", weakCall(this, &ResidenceView::showWorkers), "cid-traybutton-people");
+    addTrayButton("People", "ui-hud-people-icon.png", weakCall(this, &ResidenceView::showWorkers),
+                  "cid-traybutton-people");
 }
 
 void ResidenceView::showWorkers()
@@ -36,7 +37,7 @@ void ResidenceView::showRent(int coins)
 
 void ResidenceView::removeRentIcon()
 {
-    withdrawReward(findRewardIcon(kRewardIconType::Rent));
+    removeReward(findRewardIcon(kRewardIconType::Rent));
 }
 
 void ResidenceView::rentCollected()

@@ -139,6 +139,12 @@ void GameObjectView::rewardCollected()
     SpotLight::sharedLight().resetSpot();
 }
 
+Ref<RewardIcon> GameObjectView::findRewardIcon(kRewardIconType type) const
+{
+    const auto found = std::ranges::find(rewardQueue, type, &RewardIcon::getType);
+    return found == rewardQueue.end() ? nullptr : *found;
+}
+
 void GameObjectView::removeReward(const Ref<RewardIcon>& icon)
 {
     if (!icon || icon != rewardIcon) {

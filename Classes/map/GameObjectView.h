@@ -60,6 +60,8 @@ public:
     void rewardCollected();
     // Takes that icon away, whether it shows or still waits.
     void removeReward(const Ref<RewardIcon>& icon);
+    // The first icon of that type, whether it shows or still waits; null when there is none.
+    Ref<RewardIcon> findRewardIcon(kRewardIconType type) const;
     const Ref<RewardIcon>& getRewardIcon() const { return rewardIcon; }
 
 protected:

@@ -78,7 +78,7 @@ bool ChristmasTree::hasElixirIcon() const
 
 void ChristmasTree::removeElixirIcon()
 {
-    withdrawReward(findRewardIcon(kRewardIconType::Elixir));
+    removeReward(findRewardIcon(kRewardIconType::Elixir));
 }
 
 void ChristmasTree::elixirsCollected()
