@@ -26,11 +26,6 @@ void addCaptioned(Node& row, std::string_view caption, std::string_view value, P
 
 } // namespace
 
-Ref<BuildingModel> findBuilding(const std::string& key)
-{
-    return BuildingMasterController::sharedController().getModelForKey(key);
-}
-
 void bringIntoView(const Ref<GameObjectView>& view)
 {
     if (!view || !view->getController())

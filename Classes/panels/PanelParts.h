@@ -1,5 +1,6 @@
 #pragma once
 
+#include "missions/Whereabouts.h"
 #include "ui/HUDButton.h"
 #include "ui/Style.h"
 
@@ -12,8 +13,6 @@ class WorkerModel;
 
 // The pieces that many panels and rows are made of.
 
-// Null when no region has such a building.
-Ref<BuildingModel> findBuilding(const std::string& key);
 // Switches to the view's region if another is on screen, and glides to the view.
 void bringIntoView(const Ref<GameObjectView>& view);
 // How much of a wait is over, from 0 to 1. A wait of no length is over.
