@@ -69,7 +69,8 @@ void LoadingScreen::addLoadingIcon()
 void LoadingScreen::setLoadingString(std::string_view text)
 {
     if (!statusLabel)
-        statusLabel = iconLayer->add(Label::trueType("", Fonts::Body, 14), Point{10, screenHeight() - 10}, Anchor::TopLeft);
+        statusLabel =
+            iconLayer->add(Label::trueType("", Fonts::Body, 14), Point{10, screenHeight() - 10}, Anchor::TopLeft);
     statusLabel->setText(text);
 }
 
@@ -101,7 +102,8 @@ void LoadingScreen::texturesLoaded()
         frameCache().addSheet(sheet.text());
     }
     allTexturesLoaded = true;
-    textureCache().load("owners.png");
+    // The people's skeletons have their pictures here, unless the assets bring a texture for the owners alone.
+    textureCache().load(assets().find("owners.png") ? "owners.png" : "figure-people.png");
     verifyLoadingComplete();
 }
 
@@ -139,7 +141,8 @@ void LoadingScreen::verifyLoadingComplete()
 void LoadingScreen::compensateForLostGame()
 {
     logEvent("User Got Gems through Migration Scenario");
-    Wallet::sharedWallet().addGems(TouchDBHelper::sharedHelper().getDictionaryForKey("gameconfig")["compensationGems"].toInt());
+    Wallet::sharedWallet().addGems(
+        TouchDBHelper::sharedHelper().getDictionaryForKey("gameconfig")["compensationGems"].toInt());
 
     const auto apology = add(GameResetPopup::create(Priority::ApologyPopup), 3);
     apology->setOnClose(weakCall(this, &LoadingScreen::finishedLoading));
