@@ -97,7 +97,6 @@ private:
     void leaveTarget(const Ref<ListAction>& action);
     void offerReward(const Ref<ListAction>& action);
     void payUncollectedAction();
-    Ref<Node> makeSpeedupThumbnail() const;
 
     Ref<BuildingCharacterIcon> actionSpeedupIcon;
     std::string storyDialogueKey;

@@ -260,18 +260,9 @@ void OwnerView::showActionSpeedup(const Ref<ListAction>& action)
     icon.setOpacity(0);
     icon.setPosition({width() / 2, 70});
     icon.hideTray();
-    icon.setIcon(makeSpeedupThumbnail(), false);
+    icon.setIcon(BuildingCharacterIcon::portraitOf(viewKey), false);
     icon.runAction(act::sequence({act::spawn({act::fadeIn(0.25), act::easeIn(act::moveBy(0.25, {0, 30}), 2)}),
                                   act::call(&icon, &BuildingCharacterIcon::showTray)}));
-}
-
-Ref<Node> OwnerView::makeSpeedupThumbnail() const
-{
-    auto window = ClippingNode::create(Sprite::create("ui-hud-circle-stencil.png"), 0);
-    window->setContentSize({30, 30});
-    if (const auto figure = CharacterFactory::defaultFactory().getAnimNodeForCharacter(viewKey))
-        window->add(figure, {-30, -50}, Anchor::Centre)->playAnimation("breathing");
-    return window;
 }
 
 void OwnerView::hideActionSpeedup()
