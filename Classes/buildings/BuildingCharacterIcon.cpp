@@ -34,7 +34,6 @@ void BuildingCharacterIcon::init()
     BuildingAlertIcon::init();
     setDisc(Disc);
     timeLabel = addText("", Fonts::BodyTitle, height() / 8);
-    timeLabel->setScale(0.75f);
     getSpeedUpButton()->setSecondTarget(weakCall(this, &BuildingCharacterIcon::instantFinish));
 }
 
@@ -64,6 +63,8 @@ void BuildingCharacterIcon::updateRemainingTime()
 {
     const int seconds = std::max(0, clampToInt(action->getTimeTillCompletion()));
     timeLabel->setText(GameUtils::FormattedTimeLong(seconds));
+    timeLabel->setScale(0.75f);
+    timeLabel->shrinkToWidth(width());
     showPrice(seconds);
 }
 

@@ -4,7 +4,6 @@
 #include "buildings/BuildingController.h"
 #include "buildings/BuildingView.h"
 #include "characters/CharacterController.h"
-#include "characters/CharacterFactory.h"
 #include "characters/CharacterLayer.h"
 #include "characters/IndividualAction.h"
 #include "characters/OwnerModel.h"
