@@ -118,7 +118,7 @@ void GameState::init()
     observe(Event::AppDidBecomeActive, &GameState::appDidBecomeActive);
     observe(Event::AppWillResignActive, &GameState::appWillResignActive);
     // Not sooner: the rewards that still lie on the street pay out as the app resigns.
-    observe(Event::AppDidResignActive, &GameState::save);
+    observe(Event::AppDidResignActive, &GameState::appDidResignActive);
     observe(Event::AppWillTerminate, &GameState::save);
 
     state = TouchDBHelper::sharedHelper().getState();
@@ -222,10 +222,16 @@ void GameState::restoreRegion(const std::string& key, const Value& entry, std::i
 
 void GameState::appWillResignActive()
 {
-    if (!stateLoaded)
-        return;
-    resignTime = wallClock();
-    HUD::commonHUD().payOutstandingRewards();
+    if (stateLoaded)
+        resignTime = wallClock();
+}
+
+// The last pieces may have brought a level, whose screen has yet to pay.
+void GameState::appDidResignActive()
+{
+    if (stateLoaded)
+        HUD::commonHUD().payOutstandingRewards();
+    save();
 }
 
 void GameState::appDidBecomeActive()

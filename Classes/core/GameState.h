@@ -33,6 +33,7 @@ private:
     void restore();
     void restoreRegion(const std::string& key, const Value& entry, std::int64_t secondsAway);
     void appWillResignActive();
+    void appDidResignActive();
     void appDidBecomeActive();
 
     Value state;

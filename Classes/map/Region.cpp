@@ -181,7 +181,8 @@ void Region::switchToGameObject(const Ref<GameObjectView>& view)
 void Region::flashToGameObject(const Ref<GameObjectView>& view)
 {
     hideAllTrays();
-    const auto jump = act::call(this, [this, target = Weak<GameObjectView>(view)] { switchToGameObject(target.lock()); });
+    const auto jump =
+        act::call(this, [this, target = Weak<GameObjectView>(view)] { switchToGameObject(target.lock()); });
     add(ColorLayer::create(Color::White.withAlpha(0)), 1000)
         ->runAction(act::sequence({act::fadeTo(0.1, 255), jump, act::fadeTo(0.4, 0), act::removeSelf()}));
 }
@@ -259,8 +260,9 @@ void Region::showVRLBoard(Point position)
 {
     const std::pair<const char*, Point> pieces[] = {
         {"vrl-board2.png", {12, 3}}, {"vrl-board1.png", {0, 21}}, {"vrl-board.png", {0, 0}}};
+    const int order = characterLayer->getZOrder() - 1;
     for (const auto& [picture, offset] : pieces)
-        scrollView->add(Sprite::create(picture), position + offset, characterLayer->getZOrder() - 1)->setScale(0.7f);
+        scrollView->add(Sprite::create(picture), position + offset, Anchor::Centre, order)->setScale(0.7f);
 }
 
 void Region::build()

@@ -63,7 +63,8 @@ void OnboardingManager::moveInTaxi()
     taxi.setVisible(true);
     audio().playEffect("TaxiHorn.caf");
     audio().playEffect("TaxiDriveBy.caf");
-    taxi.runAction(act::sequence({act::moveTo(1, WorkerPlace - Point{70, 0}), act::call(this, &OnboardingManager::nextStep)}));
+    taxi.runAction(
+        act::sequence({act::moveTo(1, WorkerPlace - Point{70, 0}), act::call(this, &OnboardingManager::nextStep)}));
 }
 
 void OnboardingManager::dropFirstWorker()
@@ -132,6 +133,8 @@ void OnboardingManager::workerGoToStop()
 
     const auto model = worker->getWorkerModel();
     model->setCanInteract(true);
+    // Above level 1 the goal has called a visitor of its own, and there is only one place at the roadside.
+    region.getCharacterController()->removePendingWorker();
     region.getCharacterController()->setPendingWorker(model);
     worker->setDestinationBuilding(region.getBuildingController()->getModelForKey(RecordId::FirstResidence));
     worker->introduceToWorld();

@@ -2,6 +2,7 @@
 
 #include "ui/HUD.h"
 #include "ui/RewardIcon.h"
+#include "ui/SpotLight.h"
 #include "ui/Style.h"
 
 namespace aror {
@@ -53,11 +54,13 @@ Ref<MenuItem> nearestButton(Node& root, Point place, float reach)
     return nearest;
 }
 
-// A hand means the button by its fingertip or, failing that, the node that it hangs on.
+// A hand means the button by its fingertip or, failing that, the node that it hangs on. Under the spotlight
+// only that node can be tapped.
 Point targetOf(const Sprite& hand, Node& searched, const Ref<Node>& carrier)
 {
     const Point fingertip = hand.convertToWorld(hand.getContentSize().at(Anchor::Right));
-    Ref<Node> target = as<MenuItem>(carrier);
+    const bool spotted = carrier == SpotLight::sharedLight().getSpotNode();
+    Ref<Node> target = spotted || as<MenuItem>(carrier) ? carrier : nullptr;
     if (!target)
         target = nearestButton(searched, fingertip, as<RewardIcon>(carrier) ? screenWidth() : Reach);
     if (!target && carrier && carrier->width() > 0 && carrier->width() < screenWidth())
