@@ -5,6 +5,7 @@
 #include "buildings/BuildingMasterController.h"
 #include "buildings/BuildingModel.h"
 #include "buildings/BuildingView.h"
+#include "characters/CharacterMasterController.h"
 #include "characters/WorkerFactory.h"
 #include "characters/WorkerModel.h"
 #include "core/GameUtils.h"
@@ -61,6 +62,12 @@ Ref<HUDButton> captionedButton(std::string_view text, Callback action, std::stri
     return button;
 }
 
+Ref<Sprite> cataloguePicture(const Value& description)
+{
+    const std::string& image = description["image"].text();
+    return Sprite::create(frameCache().has(image) ? image : "bld-hat.png");
+}
+
 Ref<Sprite> buildingPicture(const Ref<BuildingModel>& building)
 {
     const auto view = building ? as<BuildingView>(building->getView()) : nullptr;
@@ -101,10 +108,16 @@ Ref<Sprite> addPortraitDial(Node& parent, Point top, const Ref<Node>& figure, Po
 
 void addDuration(Node& parent, double seconds, Point centre, Point textOffset)
 {
-    const auto clock = Sprite::create("ui-stock-popup-icon-clock.png");
+    const auto clock = Sprite::create(SmallClock);
     const auto time = popupText(GameUtils::FormattedTimeLong(clampToInt(seconds)));
     parent.add(clock, centre - Point{(clock->width() + time->width()) / 2, 0}, Anchor::Left);
     parent.add(time, clock->right() + textOffset, Anchor::Left);
+}
+
+Ref<WorkerModel> workerAt(const std::vector<std::string>& keys, int index)
+{
+    return index < std::ssize(keys) ? CharacterMasterController::sharedController().getWorkerForKey(keys[index])
+                                    : nullptr;
 }
 
 Ref<AnimationNode> workerFigure(const Ref<WorkerModel>& worker, float scale, std::string_view animation)

@@ -29,6 +29,11 @@ Ref<HUDButton> captionedButton(std::string_view text, Callback action, std::stri
 
 // Pictures
 
+inline constexpr std::string_view SmallCoin = "ui-stock-popup-icon-coin.png";
+inline constexpr std::string_view SmallClock = "ui-stock-popup-icon-clock.png";
+
+// The picture that a record of the building catalogue names, or a hard hat.
+Ref<Sprite> cataloguePicture(const Value& description);
 // The building as it looks on the map; an empty sprite for none.
 Ref<Sprite> buildingPicture(const Ref<BuildingModel>& building);
 // The framed window of a row, with the picture (if there is one) fitted and clipped into it.
@@ -41,6 +46,8 @@ void addDuration(Node& parent, double seconds, Point centre, Point textOffset = 
 
 // Workers
 
+// The worker at that place in a building's list; null beyond its end.
+Ref<WorkerModel> workerAt(const std::vector<std::string>& keys, int index);
 // Loops the animation. A negative scale mirrors the figure.
 Ref<AnimationNode> workerFigure(const Ref<WorkerModel>& worker, float scale, std::string_view animation = "breathing");
 // Breathing or one of the ways to wave.

@@ -1,13 +1,20 @@
 #pragma once
 
-#include "ui/UIOverlay.h"
+#include "panels/buildings/BuildingPopup.h"
 
 namespace aror {
 
-// Hires workers for a shop.
-class BusinessHirePopup : public UIOverlay {
+// A shop's jobs as a list, one for each of its items.
+class BusinessHirePopup : public BuildingPopup {
 public:
-    static Ref<BusinessHirePopup> create(const std::string& buildingKey);
+    // Null for a key that names no business.
+    static Ref<BusinessHirePopup> create(const std::string& businessKey);
+    bool init(const std::string& businessKey);
+
+    void refresh() override { table->reloadData(); }
+
+private:
+    Ref<TableView> table;
 };
 
 } // namespace aror

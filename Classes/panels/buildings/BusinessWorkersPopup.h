@@ -1,13 +1,26 @@
 #pragma once
 
-#include "ui/UIOverlay.h"
+#include "panels/buildings/MatchingList.h"
 
 namespace aror {
 
-// The workers that a shop could hire.
-class BusinessWorkersPopup : public UIOverlay {
+class BuildingModel;
+class WorkerModel;
+
+// The workers of its region that a shop could hire, the jobless first.
+class BusinessWorkersPopup : public MatchingList {
 public:
-    static Ref<BusinessWorkersPopup> create(const std::string& buildingKey);
+    // Null for a key that names no building.
+    static Ref<BusinessWorkersPopup> create(const std::string& businessKey);
+    bool init(const std::string& businessKey);
+
+    const std::vector<Ref<WorkerModel>>& getAllWorkers() const { return allWorkers; }
+
+private:
+    int readRows() override;
+
+    Ref<BuildingModel> business;
+    std::vector<Ref<WorkerModel>> allWorkers;
 };
 
 } // namespace aror
