@@ -163,6 +163,18 @@ TEST_F(Construction, GemsSpentDuringTheFadeLeaveTheSiteAndItsIconAsTheyWere)
     EXPECT_EQ(icon.getOpacity(), 255);
 }
 
+TEST_F(Construction, ThePromptNamesItsPriceAndTakesIt)
+{
+    launch(withBakeryAt(1, 7000));
+    listenFor({Event::InstantbuildBuilding});
+    view(Bakery).promptInstantBuild();
+    ASSERT_TRUE(play("wait-for \"Instantly finish building Crumb & Get It for 2 gems?\"\n"
+                     "press control:cid-alertbutton-confirm"));
+    EXPECT_EQ(model(Bakery).getState(), BuildingState::ReadyToReveal);
+    EXPECT_EQ(wallet().getGems(), 18);
+    EXPECT_EQ(heard.size(), 1u);
+}
+
 TEST_F(Construction, ADamagedSaveLosesOnlyWhatMakesNoSense)
 {
     Value save = withBuildings(withBakeryAt(7, 2), {{"townhouse.id", "castle"}, {"1177cb.items.roses.id", "turnip"}});
