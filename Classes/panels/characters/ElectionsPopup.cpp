@@ -31,7 +31,7 @@ bool ElectionsPopup::init(const Ref<ElectionsMission>& goal)
 
 void ElectionsPopup::addButtons()
 {
-    const Point place = screenCentre() - Point{0, 80};
+    const Point place = screenCentre() - Point{0, 74};
     collectButton = menu->add(
         captionedButton("Collect", weakCall(this, &ElectionsPopup::collectReward), "ui-sell-button.png"), place);
     finishButton = menu->add(alertButton("Finish", weakCall(this, &ElectionsPopup::confirmationPopUp)), place);
@@ -94,7 +94,10 @@ void ElectionsPopup::countVotes(Candidate& candidate)
         stage + 1 < stages.size() ? stages.at(stage + 1)[candidate.votesKey].toInt() : candidate.finalVotes;
     const int counted = std::max(0, clampToInt(std::min(start + (next - start) * getStageProgress(), next)));
 
-    candidate.votes = election->isPending() ? counted : candidate.finalVotes;
+    if (!election->isPending())
+        candidate.votes = candidate.finalVotes;
+    else if (stages.size() > 0)
+        candidate.votes = counted;
     candidate.label->setText(std::to_string(candidate.votes));
 }
 

@@ -16,6 +16,7 @@
 #include "panels/buildings/BusinessPopup.h"
 #include "panels/characters/ElectionsPopup.h"
 #include "panels/characters/Jobs.h"
+#include "panels/characters/RewardStrip.h"
 #include "ui/HUD.h"
 #include "ui/HintsLayer.h"
 
@@ -91,24 +92,23 @@ void MissionCell::addPicture()
 
 void MissionCell::addRewards()
 {
-    Point place{97, 18.5};
-    const auto addAmount = [&](int amount, Point offset) {
-        contentLayer->add(popupText(fmt::format("+{}", amount)), place + offset, Anchor::Left, 2);
-        place.x += 60;
+    rewards = contentLayer->add(RewardStrip::create(), {92, 20}, Anchor::Left);
+    const auto addReward = [this](int amount, const Ref<Node>& icon, float iconScale) {
+        if (amount <= 0)
+            return;
+        icon->setScale(iconScale);
+        rewards->append(icon);
+        rewards->append(popupText(fmt::format("+{}", amount)), -1);
     };
-    if (goal->getRewardXp() > 0) {
-        contentLayer->add(Sprite::create("ui-hud-levles-shield.png"), place + Point{7, 3}, 1)->setScale(0.6f);
-        contentLayer->add(popupText("XP"), place, Anchor::Left, 2);
-        addAmount(goal->getRewardXp(), {25, 1});
-    }
-    if (goal->getRewardCoins() > 0) {
-        contentLayer->add(Sprite::create("ui-stock-popup-icon-coin.png"), place);
-        addAmount(goal->getRewardCoins(), {12, 0});
-    }
-    if (goal->getRewardGems() > 0) {
-        contentLayer->add(Sprite::create("ui-hud-top-gems-icon.png"), place);
-        addAmount(goal->getRewardGems(), {7, 0});
-    }
+    addReward(goal->getRewardXp(), RewardStrip::xpShield(), 0.85f);
+    addReward(goal->getRewardCoins(), Sprite::create("ui-stock-popup-icon-coin.png"), 1);
+    addReward(goal->getRewardGems(), Sprite::create("ui-hud-top-gems-icon.png"), 0.75f);
+}
+
+void MissionCell::fitRewardsBefore(float x)
+{
+    rewards->setScale(1);
+    rewards->shrinkToWidth(x - 3 - rewards->getX());
 }
 
 // The control
@@ -118,6 +118,7 @@ void MissionCell::showControl()
     unscheduleAll();
     menu->removeAllChildren();
     controlLayer->removeAllChildren();
+    fitRewardsBefore(ButtonPlace.x - 39);
     switch (goal->getState()) {
     case GoalState::NotMet:
         return showStart();
@@ -151,10 +152,10 @@ void MissionCell::showProgress()
 {
     if (jobOf(goal)) {
         followGoal(&MissionCell::updateRemainingTime, ButtonPlace);
-        addViewButton(weakCall(this, &MissionCell::viewCharacterActionMission), progressLabel->width());
+        addViewButton(weakCall(this, &MissionCell::viewCharacterActionMission), std::max(progressLabel->width(), 54.f));
     } else if (getItem()) {
         followGoal(&MissionCell::updateProgressLabel, ButtonPlace);
-        addViewButton(weakCall(this, &MissionCell::viewItemBuilding), bodyTitleText("000%%")->width() / 2);
+        addViewButton(weakCall(this, &MissionCell::viewItemBuilding), bodyTitleText("100%")->width());
     } else if (as<ElectionsMission>(goal)) {
         followGoal(&MissionCell::updateRemainingTimeForElection, {310, 55});
         const auto offerToFinish = weakCall(this, &MissionCell::confirmationPopUpForInstantComplete);
@@ -164,9 +165,12 @@ void MissionCell::showProgress()
     }
 }
 
-void MissionCell::addViewButton(Callback action, float gap)
+// It shares the bottom line with the rewards and with whatever stands in the usual button's place.
+void MissionCell::addViewButton(Callback action, float neighbourWidth)
 {
-    menu->add(captionedButton("View", std::move(action), Button), ButtonPlace - Point{gap, 0}, Anchor::Right);
+    const auto button = captionedButton("View", std::move(action), Button);
+    menu->add(button, ButtonPlace - Point{neighbourWidth / 2 + 5, 0}, Anchor::Right)->setScale(0.8f);
+    fitRewardsBefore(button->left().x);
 }
 
 void MissionCell::addHourglass()
@@ -176,7 +180,8 @@ void MissionCell::addHourglass()
     const auto trickle = act::animate({"ui-hourglass-1.png", "ui-hourglass-2.png", "ui-hourglass-3.png"}, 0.5);
     hourglass->runAction(act::forever(act::sequence({trickle, act::rotateBy(0.5, 180), act::rotateTo(0, 0)})));
     if (as<BuildBuildingMission>(goal))
-        addViewButton(weakCall(this, &MissionCell::viewUnderConstructionBuilding), hourglass->width());
+        addViewButton(weakCall(this, &MissionCell::viewUnderConstructionBuilding),
+                      hourglass->getBoundingBox().size.width);
 }
 
 // While the goal runs

@@ -4,9 +4,9 @@
 
 namespace aror {
 
-class GameObjectView;
 class HUDButton;
 class MissionGoal;
+class RewardStrip;
 class StockableItem;
 
 // One goal of a mission. Its control follows the goal: Start, then its progress, then Collect, then a tick.
@@ -26,11 +26,12 @@ public:
 private:
     void addPicture();
     void addRewards();
+    void fitRewardsBefore(float x);
     void showControl();
     void showStart();
     void showProgress();
     void showCollect();
-    void addViewButton(Callback action, float gap);
+    void addViewButton(Callback action, float neighbourWidth);
     void addHourglass();
 
     // Each runs every frame until the goal has stopped running.
@@ -46,6 +47,7 @@ private:
     Ref<StockableItem> getItem() const;
 
     Ref<MissionGoal> goal;
+    Ref<RewardStrip> rewards;
     // What the control shows besides the buttons in `menu`.
     Ref<Node> controlLayer;
     Ref<Label> progressLabel;

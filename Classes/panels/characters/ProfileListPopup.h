@@ -14,7 +14,7 @@ public:
     void refresh() override { table->reloadData(); }
 
 protected:
-    static Rect listFrame() { return {screenCentre() - Point{217.5, 164}, {RowSize.width, 182}}; }
+    static Rect listFrame() { return {screenCentre() - Point{217.5, 156}, {RowSize.width, 182}}; }
 
     Ref<TableView> table;
 };

@@ -43,7 +43,7 @@ void WorkerInfoPopup::addJob(std::string_view caption, const Ref<Node>& picture,
         return;
     const auto tray =
         container->add(Sprite::create("ui-levelup-unlock-tray.png"), label->bottom() + Point{0, 2}, Anchor::Top);
-    GameUtils::resizeNodeToFitFrame({65, 60}, tray);
+    GameUtils::resizeNodeToFitFrame({65, 56}, tray);
     GameUtils::resizeNodeToFitFrame(tray->getContentSize() * 0.9f, tray->add(picture, tray->middle()));
 }
 

@@ -19,6 +19,8 @@ namespace aror {
 namespace {
 
 constexpr float MidHeight = WorkerMasterCell::RowSize.height / 2;
+// Pure red is too dim on the dark row.
+constexpr Color LightRed{255, 115, 105};
 
 } // namespace
 
@@ -62,7 +64,7 @@ void WorkerMasterCell::addDetails(const WorkerModel& worker)
 
     const Point underSkills = underTitle - Point{0, skills->height()};
     if (!worker.isEmployed()) {
-        contentLayer->add(bodyText("Unemployed", 14, TextColor::Warning), underSkills, Anchor::TopLeft);
+        contentLayer->add(bodyText("Unemployed", 14, LightRed), underSkills, Anchor::TopLeft);
         return;
     }
     const auto work = contentLayer->add(bodyText("Works at: ", 14, Color::White), underSkills, Anchor::TopLeft);
@@ -92,14 +94,13 @@ void WorkerMasterCell::addButton(const Ref<MenuItem>& button)
 
 void WorkerMasterCell::addDreamJob(const WorkerModel& worker)
 {
-    const auto picture = dreamJobPicture(worker, {70, 70});
-    contentLayer->add(picture, {tray->width() + 25, MidHeight}, Anchor::Left);
-    // Under a tall picture the caption would hang out of the row.
-    const Point foot{picture->bottom().x, std::max(picture->bottom().y - 10, 0.f)};
-    const auto caption = contentLayer->add(bodyTitleText("Dream Job"), foot, Anchor::Bottom);
+    // The picture leaves room for its caption, and the tick for the edge of a narrow screen.
+    const auto picture = dreamJobPicture(worker, {70, 64});
+    contentLayer->add(picture, {tray->width() + 60, MidHeight + 7});
+    const auto caption = contentLayer->add(bodyTitleText("Dream Job"), picture->bottom() - Point{0, 2}, Anchor::Top);
     if (worker.getHasDreamJob())
-        contentLayer->add(Sprite::create("ui-worker-masterlist-tick.png"), foot + Point{caption->width() / 2, 5},
-                          Anchor::BottomLeft);
+        contentLayer->add(Sprite::create("ui-worker-masterlist-tick.png"), caption->top() + Point{30, 0},
+                          Anchor::Bottom);
 }
 
 void WorkerMasterCell::fire()

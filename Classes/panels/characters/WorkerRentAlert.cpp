@@ -27,7 +27,8 @@ bool WorkerRentAlert::init(const Ref<WorkerModel>& worker, const Ref<BuildingMod
         showWelcome(*worker, *building);
     else
         showThanks(*worker);
-    messageLabel->setPosition(titleLabel->getPosition() - Point{0, 150});
+    messageLabel->setPosition(titleLabel->getPosition() - Point{0, 149});
+    messageLabel->setFontSize(16);
     messageLabel->shrinkToWidth(270);
 
     ControlsManager::defaultManager().registerControl(crossButton, "cid-rentpopup-close");
