@@ -4,6 +4,7 @@
 #include "ui/RewardIcon.h"
 #include "ui/SpotLight.h"
 #include "ui/Style.h"
+#include "ui/UIOverlay.h"
 
 namespace aror {
 
@@ -66,6 +67,13 @@ Point targetOf(const Sprite& hand, Node& searched, const Ref<Node>& carrier)
     if (!target && carrier && carrier->width() > 0 && carrier->width() < screenWidth())
         target = carrier;
     return target ? target->getWorldBox().centre() : fingertip;
+}
+
+// The hand on the screen is meant for a panel, whose buttons an alert keeps out of reach.
+bool isAlertOverPanel()
+{
+    const auto& popups = HUD::commonHUD().getOverLayArray();
+    return popups.size() > 1 && popups.back()->getOverlaySize() == OverlaySize::Alert;
 }
 
 } // namespace
@@ -140,6 +148,11 @@ void HintsLayer::resetRewardPointer()
     rewardNode.reset();
 }
 
+void HintsLayer::willDraw()
+{
+    pointer->setOpacity(isAlertOverPanel() ? 0 : 255);
+}
+
 void HintsLayer::showText(std::string_view text)
 {
     label->setText(text);
@@ -162,7 +175,7 @@ std::optional<Point> HintsLayer::getPointedAt() const
     const auto reward = targetOn(rewardPointer, getRewardNode());
     if (reward && rewardHintIsNewest && !HUD::commonHUD().isCovered())
         return reward;
-    if (pointer->isShowing()) {
+    if (pointer->isShowing() && !isAlertOverPanel()) {
         Node* front = HUD::commonHUD().getFrontScreen();
         return targetOf(*pointer, front ? *front : *director().getRunningScene(), nullptr);
     }

@@ -32,6 +32,9 @@ public:
     // The centre, in the world, of the thing that the newest visible hand asks the player to tap.
     std::optional<Point> getPointedAt() const;
 
+protected:
+    void willDraw() override;
+
 private:
     void showText(std::string_view text);
     void hideText();
