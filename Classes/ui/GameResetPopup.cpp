@@ -35,7 +35,7 @@ void GameResetPopup::addApology()
 
 void GameResetPopup::addGems()
 {
-    const auto row = container->add(Node::create(), messageLabel->bottom() + Point{0, 18}, Anchor::Top);
+    const auto row = container->add(Node::create(), messageLabel->bottom() + Point{0, 12}, Anchor::Top);
     const auto gem = row->add(Sprite::create("ui-reward-gems-icon.png"), Point{}, Anchor::BottomLeft);
     gem->setScale(0.7f);
     const auto amount = subtitleText(fmt::format("+{}", Wallet::sharedWallet().getGems()));

@@ -102,7 +102,7 @@ double LevelUpLayer::showLevelUpLabel()
 double LevelUpLayer::showStar()
 {
     const auto star = AnimationNode::createWithType(AnimType::Skeleton, "random", "random", {}, 0.22f);
-    if (container->add(star, titleLabel->getPosition() + Point{-25, -95})) {
+    if (container->add(star, titleLabel->getPosition() + Point{-25, -83})) {
         star->playAnimation("appear");
         star->setDefaultAnimation("pulsate");
     }
@@ -112,7 +112,7 @@ double LevelUpLayer::showStar()
 double LevelUpLayer::showLevelNumber()
 {
     const auto number = subtitleText(std::to_string(levelInfo["level"].toInt()));
-    container->add(number, titleLabel->getPosition() + Point{7, -90});
+    container->add(number, titleLabel->getPosition() + Point{7, -78});
     number->setScale(6);
     number->runAction(act::scaleTo(0.3, 2));
     return 0.3;
@@ -145,7 +145,7 @@ void LevelUpLayer::addRewardSlot(int amount, std::string_view picture, double de
 
 double LevelUpLayer::showUnlockedLabel()
 {
-    unlockedLabel = container->add(subtitleText("Unlocked!"), rewardRow->bottom() + Point{0, 5}, Anchor::Top);
+    unlockedLabel = container->add(subtitleText("Unlocked!"), rewardRow->bottom() + Point{0, 2}, Anchor::Top);
     popIn(*unlockedLabel);
     return 0.45;
 }

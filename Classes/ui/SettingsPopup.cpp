@@ -123,16 +123,14 @@ void SettingsPopup::addHeading()
 
 void SettingsPopup::addSwitches()
 {
-    const auto musicLabel = container->add(bodyTitleText("Music"), screenCentre() + Point{-60, 67}, Anchor::Right);
-    container->add(bodyTitleText("SFX"), musicLabel->getPosition() - Point{0, musicLabel->height() + 20},
-                   Anchor::Right);
-
     const auto music =
         createToggleButton("music-icon.png", Setting::Music, weakCall(this, &SettingsPopup::musicButtonCallback));
     const auto sound =
         createToggleButton("sound-icon.png", Setting::Sound, weakCall(this, &SettingsPopup::soundButtonCallback));
     menu->add(music, at(0.6, 0.5, 77));
     menu->add(sound, music->getPosition() - Point{0, music->height() + 2});
+    container->add(bodyTitleText("Music"), {screenWidth() / 2 - 60, music->getY()}, Anchor::Right);
+    container->add(bodyTitleText("SFX"), {screenWidth() / 2 - 60, sound->getY()}, Anchor::Right);
     ControlsManager::defaultManager().registerControl(music, "cid-settingsbutton-music");
     ControlsManager::defaultManager().registerControl(sound, "cid-settingsbutton-sound");
 }

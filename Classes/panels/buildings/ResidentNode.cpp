@@ -51,7 +51,7 @@ void ResidentNode::showEmptyRoom()
 void ResidentNode::showResident(const Ref<WorkerModel>& worker)
 {
     const Point top{width() / 2, 0.95f * height() - 1};
-    add(bodyTitleText(worker->getCharacterName(), 0.7f * width(), Align::Centre), top, Anchor::Top);
+    add(bodyTitleText(worker->getCharacterName(), 0.7f * width(), Align::Centre), top - Point{0, 4}, Anchor::Top);
     addPortraitDial(*this, top - Point{0, 45}, workerFigure(worker, 2), {8, -30});
 
     const auto evict =
@@ -67,7 +67,9 @@ void ResidentNode::showResident(const Ref<WorkerModel>& worker)
 void ResidentNode::addPay(int rent)
 {
     if (rent <= 0) {
-        add(bodyTitleText("Unemployed"), {width() / 2, PayY}, Anchor::Bottom)->setColor(TextColor::Warning);
+        // Red needs a light ground.
+        const auto plate = add(Sprite::create("ui-residents-notice.png"), {width() / 2, PayY - 1}, Anchor::Bottom);
+        plate->add(bodyText("Unemployed", 14, TextColor::Warning), plate->middle());
         return;
     }
     // The three pieces are centred together, so that a rent of any length stays clear of the coin.

@@ -50,7 +50,7 @@ bool StockAndSellCell::init(const std::string& itemKey, int menuPriority)
     setContentSize(add(Sprite::create("ui-stock-tray.png"), Point{}, Anchor::BottomLeft)->getContentSize());
 
     const Point top{width() / 2, height() - 5};
-    add(bodyTitleText(item->getItemName(), 0.7f * width(), Align::Centre), top, Anchor::Top);
+    add(bodyTitleText(item->getItemName(), 0.7f * width(), Align::Centre), top - Point{0, 5}, Anchor::Top);
     addDial(top - Point{0, 65});
     addFigures(dial->bottom());
     sellRateStamp = addStamp("ui-stamp-increase-sell-rate.1.png", dial->bottom() - Point{0, 5});
@@ -77,7 +77,7 @@ void StockAndSellCell::addDial(Point top)
     add(ClippingNode::create(stencil, 0))->add(fill, dial->bottom(), Anchor::Bottom);
 
     percentLabel = add(bodyTitleText("0%"), centre);
-    statusLabel = add(popupText("", 0.7f * dialColour->width(), Align::Centre), centre - Point{0, 40}, Anchor::Bottom);
+    statusLabel = add(popupText("", 0.8f * dialColour->width(), Align::Centre), centre - Point{0, 40}, Anchor::Bottom);
 }
 
 void StockAndSellCell::addFigures(Point dialBottom)
