@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::size_t ShownObjectives = 3;
 
-// A timed objective waits for the player to start it. One that is listed already can complete, and bring on the next.
+// A timed objective waits for the player to start it.
 void trackUnlessTimed(Objective& objective)
 {
     if (!objective.isTimeBased())

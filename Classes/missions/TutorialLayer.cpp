@@ -47,6 +47,9 @@ Ref<AnimationNode> characterPortrait(const std::string& key, const std::string& 
 {
     auto figure = CharacterFactory::defaultFactory().getAnimNodeForCharacter(key);
     if (figure) {
+        // A skeleton has no size of its own to be centred by.
+        if (figure->getSkeleton())
+            figure->setContentSize({60, 80});
         figure->playAnimation("breathing");
         CharacterFactory::setMoodForAnimNode(mood, figure);
     }
@@ -58,7 +61,8 @@ Ref<AnimationNode> characterPortrait(const std::string& key, const std::string& 
 Ref<AnimationNode> firstWorkerPortrait()
 {
     const auto workers = CharacterMasterController::sharedController().getAllWorkers();
-    auto figure = workers.empty() ? WorkerFactory::getGenericWorker() : WorkerFactory::getAnimNodeForWorker(workers.front());
+    auto figure =
+        workers.empty() ? WorkerFactory::getGenericWorker() : WorkerFactory::getAnimNodeForWorker(workers.front());
     figure->setContentSize({60, 85});
     figure->playAnimation("breathing");
     return figure;
@@ -79,7 +83,8 @@ void tapBuilding(const Ref<BuildingView>& view)
 {
     if (!view)
         return;
-    if (const auto model = as<BuildingModel>(view->getModel()); model && model->getState() == BuildingState::ReadyToReveal) {
+    if (const auto model = as<BuildingModel>(view->getModel());
+        model && model->getState() == BuildingState::ReadyToReveal) {
         audio().playEffect("Reveal.caf");
         model->constructionCompleted(false);
     }

@@ -1,5 +1,6 @@
 #include "buildings/BuildingModel.h"
 #include "core/Events.h"
+#include "map/Region.h"
 #include "missions/MissionTest.h"
 #include "missions/Objective.h"
 #include "missions/TutorialLayer.h"
@@ -20,6 +21,11 @@ protected:
         for (const Value& step : steps)
             data.set(step["name"].text(), step);
         setDocument("tutorial", with({{"data", data}}));
+        begin();
+    }
+
+    void begin()
+    {
         openTown();
         tutorial().load();
         tutorial().jumpToStep(1);
@@ -93,6 +99,23 @@ TEST_F(TutorialTest, AStepAppearsAfterItsDelayAndTheFirstTapOnlyFinishesItsText)
     game.tap(screenCentre());
     EXPECT_TRUE(tutorial().tutorialActive());
     game.tap(screenCentre());
+    EXPECT_FALSE(tutorial().tutorialActive());
+}
+
+TEST_F(TutorialTest, TheStarterCitysStepsCanBeTappedThrough)
+{
+    begin();
+    const auto readAndTap = [this](const std::string& target) {
+        game.wait(4);
+        regionOnScreen().switchToGameObject(findCharacterView(Mabel));
+        return play("tap " + target);
+    };
+    const std::string sky = "120 170";
+    for (const std::string& target : {sky, sky, std::string("object:0cac0b"), sky, sky})
+        ASSERT_TRUE(readAndTap(target)) << step();
+    ASSERT_TRUE(readAndTap("control:cid-hudbutton-store"));
+    HUD::commonHUD().closeAllOverlays();
+    ASSERT_TRUE(readAndTap(sky));
     EXPECT_FALSE(tutorial().tutorialActive());
 }
 
