@@ -42,9 +42,10 @@ void HireCell::showVacancy()
 void HireCell::showWorker(const Ref<WorkerModel>& worker)
 {
     const auto name = bodyTitleText(worker->getCharacterName(), 0.7f * width(), Align::Centre);
-    add(name, {columnX(), height() - 5}, Anchor::Top);
+    add(name, {columnX(), height() - 5}, Anchor::Top)->shrinkToWidth(80);
     add(bodyTitleText(std::to_string(worker->getProductivity())), name->bottom(), Anchor::Top);
-    add(workerFigure(worker, -1.5f), middle() + Point{5, -50});
+    // Any larger, and the head would cover the job above.
+    add(workerFigure(worker, -1.05f), {61, -3});
 
     const auto button = captionedButton("Fire", weakCall(this, &HireCell::fire), "ui-residents-evict-button.png");
     menu->add(button, {columnX(), 5}, Anchor::Bottom);
