@@ -1,14 +1,12 @@
 #include "panels/buildings/BusinessPopup.h"
 
 #include "BuildingPanelTest.h"
-#include "buildings/BusinessStockingIcon.h"
 #include "buildings/BusinessView.h"
 #include "buildings/ResidenceView.h"
 #include "missions/MissionTest.h"
 #include "panels/Staffing.h"
 #include "panels/buildings/StockAndSellCell.h"
 #include "panels/buildings/StockableItemButton.h"
-#include "ui/HintsLayer.h"
 
 namespace aror {
 namespace {
@@ -115,8 +113,7 @@ using BusinessHintTest = MissionTest;
 
 TEST_F(BusinessHintTest, TheHandLeadsFromTheStockButtonToTheIconOnTheMap)
 {
-    defineActive("batch", {{RecordId::StockFirstItemGoal, "stock-item",
-                            with({{"oname", "baguette"}, {"state", "stock-item-instant"}})}});
+    defineActive("batch", {{RecordId::StockFirstItemGoal, "stock-item", with({{"oname", "baguette"}})}});
     changeSave("regions.0b5cc5.buildings.117721.items.baguette.state", 2);
     openTown();
     HUD::commonHUD().overlayNeedsDisplay(BusinessPopup::create(Bakery));
