@@ -7,6 +7,7 @@
 #include "panels/Staffing.h"
 #include "panels/buildings/StockAndSellCell.h"
 #include "panels/buildings/StockableItemButton.h"
+#include "ui/HintsLayer.h"
 
 namespace aror {
 namespace {
@@ -121,9 +122,10 @@ TEST_F(BusinessHintTest, TheHandLeadsFromTheStockButtonToTheIconOnTheMap)
                         wait 0.5s
                         press hint
                         wait-for "Tap the icon to instantly stock this item."
-                        expect-no "Stocking..."
-                        press hint
-                        wait-for "Stock instantly for 1 gem?")"));
+                        wait 1s)"));
+    EXPECT_TRUE(HUD::commonHUD().getOverLayArray().empty());
+    ASSERT_TRUE(isOnScreen("hint"));
+    EXPECT_EQ(HintsLayer::sharedLayer().getWorldNode()->getUserText(), "cid-businessbutton-stocking");
 }
 
 } // namespace
