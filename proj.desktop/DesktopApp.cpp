@@ -18,8 +18,8 @@ using Seconds = std::chrono::duration<double>;
 
 // A stall is not played out in one leap.
 constexpr double LongestFrame = 0.25;
-// A signal may not wake the wait for events.
-constexpr int BackgroundWakeMilliseconds = 250;
+// SDL's own wait for events spins on some video drivers, and sleeps through signals on others.
+constexpr Seconds BackgroundNap{0.1};
 
 // Hands the address to the system's opener as one argument, with no shell in between.
 void openWithSystem(std::string address)
@@ -59,14 +59,12 @@ void DesktopApp::loop()
 {
     auto lastFrame = Clock::now();
     while (!quitting) {
-        SDL_Event event;
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            handle(event);
         if (GameApp::sharedApplication().isInBackground()) {
-            if (SDL_WaitEventTimeout(&event, BackgroundWakeMilliseconds))
-                handle(event);
+            std::this_thread::sleep_for(BackgroundNap);
             continue;
         }
-        while (SDL_PollEvent(&event))
-            handle(event);
         deliverMove();
         if (std::exchange(quitAsked, false))
             askToQuit();
