@@ -37,6 +37,15 @@ bool setFileAside(const fs::path& file)
     return !error;
 }
 
+// The parser lays its complaint out as a list, over several lines.
+std::string inOneLine(std::string complaint)
+{
+    std::ranges::replace(complaint, '\n', ' ');
+    auto words = split(complaint, ' ');
+    std::erase_if(words, [](const std::string& word) { return word.empty() || word == "*"; });
+    return fmt::format("{}", fmt::join(words, " "));
+}
+
 // Reads every document of the folder, by id. Answers what is wrong, if anything.
 std::optional<std::string> readDocuments(const fs::path& folder, std::map<std::string, std::string>& documents)
 {
@@ -48,7 +57,7 @@ std::optional<std::string> readDocuments(const fs::path& folder, std::map<std::s
         std::string reason = "it can't be read";
         const auto json = readFile(file);
         if (!json || !JsonHelper::parse(*json, &reason))
-            return fmt::format("{}: {}", file.string(), reason);
+            return fmt::format("{}: {}", file.string(), inOneLine(reason));
         documents[file.stem().string()] = *json;
     }
     if (error || documents.empty())
@@ -66,7 +75,8 @@ std::unique_ptr<DocumentStore> DocumentStore::open(const fs::path& folder, std::
     store->lockFile = ::open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     const fs::path file = folder / "game.db";
     if (store->lockFile < 0)
-        error = fmt::format("the data folder {} can't be written: {}", folder.string(), std::strerror(errno));
+        error = fmt::format("the data folder {} can't be written: {}", folder.string(),
+                            unmade ? unmade.message() : std::strerror(errno));
     else if (flock(store->lockFile, LOCK_EX | LOCK_NB) != 0)
         error = fmt::format("another game is already running on {}", folder.string());
     else if (store->connect(file) || (store->isDamaged() && setFileAside(file) && store->connect(file)))
@@ -115,7 +125,8 @@ std::string DocumentStore::loadSave()
             return json;
         logError("the saved game can't be read; it is set aside, and the one before it is used if there is one");
         unreadableRemains = !inTransaction([&] {
-            return run("INSERT INTO set_aside (json) VALUES (?)", {json}) && run("DELETE FROM saves WHERE json = ?", {json});
+            return run("INSERT INTO set_aside (json) VALUES (?)", {json}) &&
+                   run("DELETE FROM saves WHERE json = ?", {json});
         });
     }
     return "{}";

@@ -28,10 +28,7 @@ std::string playerPath(std::string_view ending)
 
 std::string encodePostData(const Value& members)
 {
-    std::string json = JsonHelper::write(members);
-    if (!json.ends_with('\n'))
-        json += '\n';
-    return "data=" + HttpClient::percentEncode(json);
+    return "data=" + HttpClient::percentEncode(JsonHelper::write(members) + '\n');
 }
 
 void addPushToken(Value& members)

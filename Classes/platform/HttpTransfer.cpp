@@ -47,6 +47,8 @@ void configure(CURL* transfer, const HttpRequest& request, HttpResponse& respons
     curl_easy_setopt(transfer, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(transfer, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
+    // Giving up does not wait for a name lookup that hangs.
+    curl_easy_setopt(transfer, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(transfer, CURLOPT_CONNECTTIMEOUT, ConnectSeconds);
     curl_easy_setopt(transfer, CURLOPT_TIMEOUT, TransferSeconds);
     curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, takeBody);

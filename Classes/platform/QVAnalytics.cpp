@@ -12,7 +12,7 @@ QVAnalytics& QVAnalytics::sharedInstanceWithPropertyFile(const std::string& name
         analytics.started = true;
         const std::string file = name + ".plist";
         const Value properties = assets().find(file) ? assets().readPropertyList(file) : Value();
-        java::call("initAnalytics", {properties ? JsonHelper::write(properties) : ""});
+        java::call("initAnalytics", {properties ? JsonHelper::write(properties) + '\n' : ""});
     }
     return analytics;
 }
