@@ -8,8 +8,7 @@ namespace {
 
 using Step = Action::Step;
 
-template <class T>
-T between(T from, T to, double fraction)
+float between(float from, float to, double fraction)
 {
     return from + (to - from) * static_cast<float>(fraction);
 }
@@ -30,12 +29,13 @@ Action instant(std::function<void(Node&)> change, std::function<Action()> revers
     return timed(0, std::move(begin), std::move(reversed));
 }
 
-// Moves along a path of offsets from the start, on top of whatever else moves the node meanwhile.
-Step follow(Node& node, std::function<Point(double)> path)
+// Moves to `end`, raised by `lift` on the way, on top of whatever else moves the node meanwhile. It is reckoned back
+// from the end so that it arrives exactly.
+Step travel(Node& node, Point end, std::function<double(double)> lift = {})
 {
-    return [&node, path = std::move(path), start = node.getPosition(), last = node.getPosition()](double t) mutable {
-        start += node.getPosition() - last;
-        node.setPosition(start + path(t));
+    return [=, &node, way = end - node.getPosition(), last = node.getPosition()](double t) mutable {
+        end += node.getPosition() - last;
+        node.setPosition(end - way * static_cast<float>(1 - t) + Point{0, lift ? lift(t) : 0});
         last = node.getPosition();
     };
 }
@@ -54,21 +54,21 @@ Step fade(Node& node, int from, int to)
 
 Action moveTo(double duration, Point position)
 {
-    return timed(duration, [=](Node& node) { return moveBy(duration, position - node.getPosition()).begin(node); });
+    return timed(duration, [=](Node& node) { return travel(node, position); });
 }
 
 Action moveBy(double duration, Point offset)
 {
-    auto begin = [=](Node& node) { return follow(node, [=](double t) { return between(Point{}, offset, t); }); };
+    auto begin = [=](Node& node) { return travel(node, node.getPosition() + offset); };
     return timed(duration, begin, [=] { return moveBy(duration, -offset); });
 }
 
 Action jumpTo(double duration, Point position, float height, int jumps)
 {
     return timed(duration, [=](Node& node) {
-        return follow(node, [=, offset = position - node.getPosition()](double t) {
+        return travel(node, position, [=](double t) {
             const double arc = std::fmod(t * jumps, 1.0);
-            return between(Point{}, offset, t) + Point{0, height * 4 * arc * (1 - arc)};
+            return height * 4 * arc * (1 - arc);
         });
     });
 }

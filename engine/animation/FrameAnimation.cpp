@@ -104,10 +104,8 @@ Ref<FrameAnimation> FrameAnimation::create(std::string_view file)
 {
     auto animation = std::make_shared<FrameAnimation>();
     animation->data = FrameAnimationReader().load(file);
-    if (animation->data) {
+    if (animation->data)
         animation->setContentSize(animation->data->size);
-        animation->scheduleUpdate();
-    }
     return animation;
 }
 
@@ -125,6 +123,7 @@ bool FrameAnimation::playSection(std::string_view name)
     frames = &found->second;
     framesPlayed = 0;
     playing = true;
+    scheduleUpdate();
     return true;
 }
 

@@ -25,7 +25,6 @@ Ref<Skeleton> Skeleton::create(Ref<const SkeletonData> data)
         skeleton->attachments.resize(data->slots.size());
         skeleton->bones.resize(data->bones.size());
         skeleton->data = std::move(data);
-        skeleton->scheduleUpdate();
     }
     return skeleton;
 }
@@ -214,6 +213,8 @@ void Skeleton::start(Playback next)
     mixDuration = mix == mixes.end() ? 0 : mix->seconds;
     previous = mixDuration > 0 ? current : Playback{};
     current = next;
+    // A removal with clean-up has stopped the figure's timer, if it was used before.
+    scheduleUpdate();
 }
 
 void Skeleton::poseBones() const

@@ -130,6 +130,7 @@ void Audio::playMusic(std::string_view name, bool loop)
         Mix_PlayMusic(music, loop ? -1 : 1);
     } else {
         assets().reportMissing(musicName, "is not a sound");
+        musicName.clear();
     }
 }
 

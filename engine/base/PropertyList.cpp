@@ -9,6 +9,12 @@ namespace {
 
 constexpr int MaxDepth = 64;
 
+bool isBlank(pugi::xml_node node)
+{
+    const std::string_view text = node.value();
+    return node.type() == pugi::node_pcdata && text.find_first_not_of(" \t\r\n") == text.npos;
+}
+
 std::optional<Value> read(pugi::xml_node element, int depth)
 {
     const std::string_view kind = element.name();
@@ -21,7 +27,8 @@ std::optional<Value> read(pugi::xml_node element, int depth)
         return std::nullopt;
 
     Value container = isDictionary ? Value::dictionary() : Value::array();
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+    const bool isEmpty = element.first_child() == element.last_child() && isBlank(element.first_child());
+    for (pugi::xml_node child = element.first_child(); child && !isEmpty; child = child.next_sibling()) {
         const pugi::xml_node key = child;
         if (isDictionary)
             child = std::string_view(key.name()) == "key" ? key.next_sibling() : pugi::xml_node();
@@ -54,7 +61,8 @@ void write(pugi::xml_node parent, const Value& value)
 std::optional<Value> parsePropertyList(std::string_view xml)
 {
     pugi::xml_document document;
-    if (!document.load_buffer(xml.data(), xml.size()))
+    // A text of nothing but spaces is kept.
+    if (!document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single))
         return std::nullopt;
     return read(document.child("plist").first_child(), 0);
 }

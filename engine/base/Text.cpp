@@ -61,7 +61,11 @@ double toDouble(std::string_view text)
 {
     text = fromFirstDigit(text);
     double number = 0;
-    std::from_chars(text.begin(), text.end(), number);
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    if (error == std::errc::result_out_of_range) {
+        const bool tiny = std::find(text.begin() + 1, end, '-') != end;
+        return tiny ? 0 : std::numeric_limits<double>::max() * (text.starts_with('-') ? -1 : 1);
+    }
     return std::isfinite(number) ? number : 0;
 }
 

@@ -66,7 +66,8 @@ GLuint link(const Shader& shader)
 
 GLenum toGl(BlendFactor factor)
 {
-    constexpr GLenum Factors[]{GL_ZERO, GL_ONE, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA};
+    constexpr GLenum Factors[]{
+        GL_ZERO, GL_ONE, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA};
     return Factors[static_cast<int>(factor)];
 }
 
@@ -97,9 +98,12 @@ void drawQuads(int first, int count)
         const auto field = [first](std::size_t offset) {
             return reinterpret_cast<const void*>(sizeof(Vertex) * 4 * first + offset);
         };
-        glVertexAttribPointer(PositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), field(offsetof(Vertex, position)));
-        glVertexAttribPointer(ColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), field(offsetof(Vertex, color)));
-        glVertexAttribPointer(TexCoordAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), field(offsetof(Vertex, texCoord)));
+        glVertexAttribPointer(PositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              field(offsetof(Vertex, position)));
+        glVertexAttribPointer(ColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                              field(offsetof(Vertex, color)));
+        glVertexAttribPointer(TexCoordAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              field(offsetof(Vertex, texCoord)));
         glDrawElements(GL_TRIANGLES, std::min(count, QuadsPerCall) * 6, GL_UNSIGNED_SHORT, nullptr);
     }
 }
@@ -116,13 +120,28 @@ void bindQuadIndices()
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * 2, indices.data(), GL_STATIC_DRAW);
 }
 
+bool usesStencil(const DrawList& list)
+{
+    return std::ranges::any_of(list.getBatches(), [](const auto& batch) { return batch.stencil.level > 0; });
+}
+
+// Gives the bound framebuffer a stencil buffer, and answers it.
+GLuint attachStencil(int width, int height)
+{
+    GLuint buffer = 0;
+    glGenRenderbuffers(1, &buffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, buffer);
+    return buffer;
+}
+
 void clear(const DrawList& list, float alpha)
 {
-    const bool usesStencil = std::ranges::any_of(list.getBatches(), [](const auto& batch) { return batch.stencil.level > 0; });
     glDisable(GL_SCISSOR_TEST);
     applyStencil({});
     glClearColor(0, 0, 0, alpha);
-    glClear(GL_COLOR_BUFFER_BIT | (usesStencil ? GL_STENCIL_BUFFER_BIT : 0));
+    glClear(GL_COLOR_BUFFER_BIT | (usesStencil(list) ? GL_STENCIL_BUFFER_BIT : 0));
 }
 
 } // namespace
@@ -220,18 +239,21 @@ void Renderer::drawInto(Texture& texture)
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name, 0);
+    const GLuint stencil = usesStencil(*texture.drawing) ? attachStencil(texture.width, texture.height) : 0;
     clear(*texture.drawing, 0);
     // Textures have their top row first, OpenGL's surfaces their bottom row.
     submit(*texture.drawing, {{}, {texture.width, texture.height}}, true);
     glBindFramebuffer(GL_FRAMEBUFFER, former);
     glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &stencil);
 }
 
 void Renderer::submit(const DrawList& list, const Rect& viewport, bool upsideDown)
 {
     const Size size = list.getSize();
     const float up = upsideDown ? -1 : 1;
-    const std::array<GLfloat, 16> projection{2 / size.width, 0, 0, 0, 0, up * 2 / size.height, 0, 0, 0, 0, 1, 0, -1, -up, 0, 1};
+    const std::array<GLfloat, 16> projection{
+        2 / size.width, 0, 0, 0, 0, up * 2 / size.height, 0, 0, 0, 0, 1, 0, -1, -up, 0, 1};
     const Transform toPixels = Transform::place(viewport.at({0, upsideDown}), 0, viewport.size.width / size.width,
                                                 up * viewport.size.height / size.height);
     applyRect(glViewport, viewport);

@@ -24,7 +24,10 @@ Ref<Texture> TextureCache::load(std::string_view file)
 
 void TextureCache::loadAsync(std::string file, Callback done)
 {
-    std::erase_if(loads, [](const auto& load) { return load.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    std::erase_if(loads,
+                  [](const auto& load) { return load.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    if (!done)
+        done = [] {};
     if (textures.contains(file))
         return runOnGameThread(std::move(done));
     loads.push_back(std::async(std::launch::async, [this, file, done, path = assets().find(file)] {

@@ -70,7 +70,8 @@ public:
         sizeFactor = scale;
         FT_Face opened = nullptr;
         if ((!library && FT_Init_FreeType(&library) != 0) ||
-            FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(file.data()), std::ssize(file), 0, &opened) != 0)
+            FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(file.data()), std::ssize(file), 0, &opened) !=
+                0)
             return false;
         face.reset(opened, FT_Done_Face);
         return FT_IS_SCALABLE(face);
@@ -154,6 +155,10 @@ Ref<TrueTypeFont> load(std::string_view name)
     const Value table = assets().readPropertyList("fonts.plist");
     const Value& entry = table[table.has(name) ? name : "fallback"];
     const std::string& file = entry.isText() ? entry.text() : entry["file"].text();
+    if (file.empty()) {
+        assets().reportMissing("fonts.plist", fmt::format("has no file for \"{}\"", name));
+        return nullptr;
+    }
     const float scale = entry["scale"].toFloat();
     auto font = make<TrueTypeFont>(assets().read(file).value_or(""), scale > 0 ? scale : 1);
     if (!font)

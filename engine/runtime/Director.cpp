@@ -81,7 +81,10 @@ const DrawList& Director::draw()
 void Director::pressBackKey()
 {
     if (runningScene)
-        runningScene->forEachInTree([](Node& node) { node.onBackKey(); });
+        runningScene->forEachInTree([](Node& node) {
+            if (node.isRunning())
+                node.onBackKey();
+        });
 }
 
 void Director::showTopScene()

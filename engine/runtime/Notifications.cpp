@@ -12,11 +12,19 @@ Dictionary<Observers>& observersByName()
     return singleton<Dictionary<Observers>>();
 }
 
+// Between losing its last owner and ending its observations, an object is already half destroyed.
+bool isBeingDestroyed(const Object& object)
+{
+    const auto life = object.weak_from_this();
+    const bool hadOwner = Weak<const Object>().owner_before(life);
+    return hadOwner && life.expired();
+}
+
 void deliver(const Notification& notification)
 {
     const auto subject = refTo(notification.object);
     for (const auto& observer : observersByName().get(notification.name)) {
-        if (!observer->target)
+        if (!observer->target || isBeingDestroyed(*observer->target))
             continue;
         const auto alive = refTo(observer->target);
         observer->handler(notification);

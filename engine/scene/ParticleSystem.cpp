@@ -57,8 +57,10 @@ bool ParticleSystem::load(std::string_view file)
 {
     constexpr int MostParticles = 10000;
     const Value list = assets().readPropertyList(file);
-    if (!list.isDictionary())
+    if (!list.isDictionary()) {
+        assets().reportMissing(file, "is not a particle effect");
         return false;
+    }
     const auto spread = [&](const std::string& key) {
         return Spread{list[key].toFloat(), list[key + "Variance"].toFloat()};
     };

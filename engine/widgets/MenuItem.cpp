@@ -65,7 +65,9 @@ void MenuItemSprite::setNormalImage(Ref<Node> image)
 
 void MenuItemSprite::replace(Ref<Node>& slot, Ref<Node> image)
 {
-    if (slot && slot != image)
+    // One node may serve as several of the images.
+    const int uses = (slot == normalImage) + (slot == selectedImage) + (slot == disabledImage);
+    if (slot && slot != image && uses == 1)
         slot->removeFromParent();
     // Behind whatever the button carries, even when that was added first.
     slot = add(std::move(image), Point{}, Anchor::BottomLeft, -1);

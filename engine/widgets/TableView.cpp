@@ -1,6 +1,24 @@
 #include "engine/widgets/TableView.h"
 
+#include "engine/widgets/Menu.h"
+
 namespace engine {
+namespace {
+
+// How far, in points, a finger may slip and still tap.
+constexpr float TapSlip = 12;
+
+bool hasButtonAt(Node& content, Point world)
+{
+    bool found = false;
+    content.forEachInTree([&](Node& node) {
+        const auto* menu = dynamic_cast<const Menu*>(&node);
+        found = found || (menu && menu->itemAt(world));
+    });
+    return found;
+}
+
+} // namespace
 
 Ref<TableView> TableView::create(Size viewSize, Source source, int touchPriority, Direction direction)
 {
@@ -32,7 +50,9 @@ Ref<TableViewCell> TableView::cellAtRow(int row) const
 
 void TableView::onTouchEnded(const Touch& touch)
 {
-    const bool tapped = !isDragging() && containsWorldPoint(touch.location);
+    // The table swallows nothing, so it also hears the drags of a view around it and the presses of its rows' buttons.
+    const bool tapped = !isDragging() && (touch.location - touch.start).length() <= TapSlip &&
+                        containsWorldPoint(touch.location) && !hasButtonAt(*getContainer(), touch.start);
     ScrollView::onTouchEnded(touch);
     const Point inside = getContainer()->convertToLocal(touch.location);
     const int row = clampToInt(std::floor((isVertical() ? getScrollSize().height - inside.y : inside.x) / rowLength()));
