@@ -135,21 +135,21 @@ void Session::frame()
     textureCache().waitForLoads();
     if (waitsForReplies)
         HttpClient::getInstance().waitForReplies();
-    ++frames;
-    director().step(1.0 / FramesPerSecond);
-    if (frames % FramesPerWalk == 0)
+    frames += stride;
+    director().step(static_cast<double>(stride) / FramesPerSecond);
+    if (frames % (FramesPerWalk * stride) < stride)
         director().draw();
 }
 
 void Session::wait(double seconds)
 {
-    for (std::int64_t left = toFrames(seconds); left > 0; --left)
+    for (std::int64_t left = toFrames(seconds); left > 0; left -= stride)
         frame();
 }
 
 bool Session::waitUntil(const std::function<bool()>& condition, double seconds)
 {
-    for (std::int64_t left = toFrames(seconds); !condition(); --left) {
+    for (std::int64_t left = toFrames(seconds); !condition(); left -= stride) {
         if (left <= 0)
             return false;
         frame();
@@ -189,7 +189,7 @@ void Session::hold(Point point, double seconds)
 void Session::drag(Point from, Point to)
 {
     constexpr float PointsPerFrame = 8;
-    const int steps = std::max(static_cast<int>((to - from).length() / PointsPerFrame), 1);
+    const int steps = std::max(static_cast<int>((to - from).length() / PointsPerFrame) / stride, 1);
     touchDispatcher().began(from);
     for (int step = 1; step <= steps; ++step) {
         frame();

@@ -66,6 +66,9 @@ public:
 
     // Clear it to let frames go on while a reply is outstanding.
     bool waitsForReplies = true;
+    // How many sixtieths of a second a frame lasts. Raise it to play like a slow device, which also passes time
+    // cheaply.
+    int stride = 1;
 
 private:
     void prepareFolder();
