@@ -44,7 +44,8 @@ void WorldMapLayer::init()
     const auto menu = add(Menu::create({}, hud.getTouchPriorityForOverlayMenu() - 1), Point{});
     for (const Place& place : Places)
         addPlace(place, *menu);
-    menu->add(HUDButton::cross(weakCall(this, &WorldMapLayer::closeButtonCallback)), Point{screenWidth() - 10, screenHeight() - 10}, Anchor::TopRight);
+    menu->add(HUDButton::cross(weakCall(this, &WorldMapLayer::closeButtonCallback)),
+              Point{screenWidth() - 10, screenHeight() - 10}, Anchor::TopRight);
 }
 
 // Some of the HUD's buttons rank ahead of any popup, and would be pressed through the map.
@@ -61,7 +62,8 @@ void WorldMapLayer::onExit()
 void WorldMapLayer::readUnlockLevels()
 {
     playerLevel = User::defaultUser().getLevel();
-    for (const auto& [key, entry] : TouchDBHelper::sharedHelper().getDictionaryForKey("regions")["data"].members())
+    const Value regions = TouchDBHelper::sharedHelper().getDictionaryForKey("regions");
+    for (const auto& [key, entry] : regions["data"].members())
         if (const auto type = regionTypeNamed(entry["name"].text()))
             unlockLevels[static_cast<int>(*type)] = entry["unlock_level"].toInt();
 }
@@ -102,7 +104,8 @@ void WorldMapLayer::choose(RegionType type)
 void WorldMapLayer::showPopUp(int level)
 {
     const auto okay = alertButton("Okay", weakCall(this, &WorldMapLayer::closeButtonCallback));
-    const auto popup = ConfirmationPopup::createWithButton(okay, fmt::format("Reach Level {} to unlock this Region", level));
+    const auto popup =
+        ConfirmationPopup::createWithButton(okay, fmt::format("Reach Level {} to unlock this Region", level));
     // Ahead of the map's own buttons.
     popup->setTouchIndex(getTouchPriority() - 2);
     add(popup, 10)->show();
