@@ -19,6 +19,13 @@ std::optional<std::filesystem::path> findSound(std::string_view name)
     return path;
 }
 
+// The mixer does not always close a file that it gives up on, so that is done here.
+Ref<Mix_Chunk> loadChunk(const std::filesystem::path& path)
+{
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
+    return {file ? Mix_LoadWAV_RW(file.get(), SDL_FALSE) : nullptr, Mix_FreeChunk};
+}
+
 int mixerVolume(float volume)
 {
     return static_cast<int>(volume * MIX_MAX_VOLUME);
@@ -30,7 +37,7 @@ struct Audio::Device {
     Mix_Chunk* chunkFor(std::string_view name, const std::filesystem::path& path)
     {
         if (!chunks.contains(name))
-            chunks.set(std::string(name), Ref<Mix_Chunk>(Mix_LoadWAV(path.c_str()), Mix_FreeChunk));
+            chunks.set(std::string(name), loadChunk(path));
         Mix_Chunk* chunk = chunks.get(name).get();
         if (!chunk)
             assets().reportMissing(name, "is not a sound");
