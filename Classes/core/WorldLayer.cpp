@@ -89,11 +89,14 @@ void WorldLayer::switchToRegion(int index)
         regions[i]->setVisible(i == index);
         if (i != index)
             continue;
-        RegionManager::sharedManager().regionSwitched(regions[i]->getKey(), currentRegion ? currentRegion->getKey() : "");
+        RegionManager::sharedManager().regionSwitched(regions[i]->getKey(),
+                                                      currentRegion ? currentRegion->getKey() : "");
         currentRegion = regions[i];
         refreshStatusButtons();
     }
     ProtagonistController::sharedController().regionSwitched();
+    // The protagonist's mission has come along.
+    HUD::commonHUD().refreshMissions();
 }
 
 void WorldLayer::switchRegion(const std::string& key)

@@ -13,6 +13,7 @@
 #include "store/StoreSharingTile.h"
 #include "store/StoreTile.h"
 #include "ui/ControlsManager.h"
+#include "ui/HintsLayer.h"
 #include "ui/Prompts.h"
 
 namespace aror {
@@ -55,7 +56,8 @@ void NewStorePopup::init()
 
 Ref<Label> NewStorePopup::addBalance(float x, std::string_view icon)
 {
-    const auto tray = container->add(Sprite::create("ui-store-currency-tray.png"), {x, titleLabel->getY()}, Anchor::Top);
+    const auto tray =
+        container->add(Sprite::create("ui-store-currency-tray.png"), {x, titleLabel->getY()}, Anchor::Top);
     container->add(Sprite::create(icon), {tray->left().x, tray->getY()}, {0.5, 0.85}, 1);
     return container->add(bodyTitleText(""), tray->getPosition() - Point{0, 0.2 * tray->height()}, Anchor::Top, 1);
 }
@@ -98,6 +100,13 @@ void NewStorePopup::setButtonStatus(std::string_view buttonId)
         active->setVisible(id != CostumesTab && id == buttonId);
         greyed->setVisible(id != CostumesTab && id != buttonId);
     }
+}
+
+// A goal that led here may have put a hand on its building's tile.
+void NewStorePopup::hideclose()
+{
+    HintsLayer::sharedLayer().resetPointer();
+    FullScreenPopup::hideclose();
 }
 
 void NewStorePopup::hideTabs()
@@ -157,7 +166,8 @@ void NewStorePopup::showForCostumes()
 {
     setTitleMessage("Costumes");
     startPage();
-    for (const Value& costume : TouchDBHelper::sharedHelper().getDictionaryForKey("costumes")["data"].members().values()) {
+    for (const Value& costume :
+         TouchDBHelper::sharedHelper().getDictionaryForKey("costumes")["data"].members().values()) {
         const auto tile = CostumeTile::create(costume, getMenuPriority());
         tile->setTarget([costume] { buyCostume(costume); });
         strip->append(tile);

@@ -13,6 +13,7 @@ class NewStorePopup : public FullScreenPopup {
 public:
     static Ref<NewStorePopup> create() { return make<NewStorePopup>(); }
     void init();
+    void hideclose() override;
 
     // The four pages. `buildings` are entries of the "buildingsequences" document.
     void showForBuildings(const std::vector<Value>& buildings, bool = false);

@@ -2,9 +2,18 @@
 
 #include "Monkey.h"
 #include "Targets.h"
+#include "buildings/BuildingModel.h"
+#include "buildings/BuildingView.h"
+#include "characters/WorkerView.h"
 #include "core/JsonHelper.h"
+#include "core/WorldLayer.h"
+#include "map/Region.h"
+#include "map/Transporter.h"
 #include "platform/Natives.h"
 #include "ui/HUD.h"
+#include "ui/LevelUpLayer.h"
+#include "ui/PopupStack.h"
+#include "ui/UIOverlay.h"
 
 #include <utility>
 
@@ -78,7 +87,7 @@ Failure scrollTo(const Call& call)
     for (int i = 0; i < MostDrags; ++i) {
         const auto target = findTarget(call.target());
         const auto* view = target && target->node ? target->node->findAncestor<ScrollView>() : nullptr;
-        if (!view)
+        if (!view || !view->isListeningForTouches())
             break;
         const Rect box = view->getWorldBox().intersection({{}, screenSize()});
         const Point away = box.centre() - target->centre;
@@ -89,31 +98,151 @@ Failure scrollTo(const Call& call)
         if (pull.length() < 40 || (last && (*last - target->centre).length() < 8))
             break;
         last = target->centre;
-        call.session.drag(box.centre() - pull / 2, box.centre() + pull / 2);
+        // Along the road, where no icon can catch the finger.
+        const Point grip = view->findAncestor<Region>() ? box.at({0.5, 0.18}) : box.centre();
+        call.session.drag(grip - pull / 2, grip + pull / 2);
         call.session.wait(0.3);
     }
     return unless(isOnScreen(call.target()), "it could not be brought into view");
 }
 
-Failure talk(const Call& call)
+bool inDialogue()
+{
+    return HUD::commonHUD().getCurrentDialog() != nullptr;
+}
+
+Failure tapThroughDialogue(Session& session)
 {
     constexpr int MostTaps = 200;
-    const auto inDialogue = [] { return HUD::commonHUD().getCurrentDialog() != nullptr; };
-    if (!call.session.waitUntil(inDialogue, call.seconds(1)))
-        return "no dialogue began";
     for (int i = 0; i < MostTaps && inDialogue(); ++i) {
-        call.session.wait(0.2);
+        session.wait(0.2);
         if (inDialogue())
-            call.session.tap(screenCentre());
+            session.tap(screenCentre());
     }
     return unless(!inDialogue(), "the dialogue does not end");
+}
+
+Failure talk(const Call& call)
+{
+    return call.session.waitUntil(inDialogue, call.seconds(1)) ? tapThroughDialogue(call.session) : "no dialogue began";
+}
+
+// The front popup's close button or, for an alert that has none, its only other one. It may be yet to show.
+std::optional<Point> wayOut()
+{
+    const auto& popups = PopupStack::shared().getPopups();
+    if (popups.empty() || popups.back()->isClosing())
+        return std::nullopt;
+    auto buttons = visibleButtons();
+    std::erase_if(buttons, [&](const Target& button) { return !button.node->isInside(*popups.back()); });
+    for (const Target& button : buttons)
+        if (buttons.size() == 1 || button.node == popups.back()->getCrossButton())
+            return button.centre;
+    return std::nullopt;
+}
+
+Failure closeAll(const Call& call)
+{
+    constexpr int MostLooks = 100;
+    const auto isBusy = [] { return !PopupStack::shared().isIdle(); };
+    for (int i = 0; i < MostLooks; ++i) {
+        if (!call.session.waitUntil(isBusy, 0.6))
+            return std::nullopt;
+        if (const Failure failure = tapThroughDialogue(call.session))
+            return failure;
+        call.session.wait(0.5);
+        if (const auto button = wayOut())
+            call.session.tap(*button);
+    }
+    return "something can't be closed";
+}
+
+bool isLevellingUp()
+{
+    const auto& popups = PopupStack::shared().getPopups();
+    return !popups.empty() && as<LevelUpLayer>(popups.back());
+}
+
+// Experience comes in from all sides, so a long script can't know just when a level will.
+void seeLevelUpOut(Session& session)
+{
+    if (!isLevellingUp() || !session.waitUntil([] { return wayOut().has_value(); }))
+        return;
+    session.wait(0.5);
+    session.tap(*wayOut());
+    session.waitUntil(inDialogue, 1);
+    tapThroughDialogue(session);
+    session.wait(0.5);
+}
+
+// A list only has the rows that are in view, so one further down has to be leafed to.
+void leafTo(const Call& call)
+{
+    constexpr int MostPages = 20;
+    const auto& popups = PopupStack::shared().getPopups();
+    if (popups.empty())
+        return;
+    Ref<TableView> list;
+    popups.back()->forEachInTree([&](Node& node) { list = list ? list : as<TableView>(refTo(&node)); });
+    for (int i = 0; list && list->getDirection() == Direction::Vertical && i < MostPages; ++i) {
+        if (findTarget(call.target()) || list->getOffset().y >= list->getMaxOffset().y)
+            break;
+        call.session.drag(list->getWorldBox().at({0.3, 0.2}), list->getWorldBox().at({0.3, 0.8}));
+    }
+}
+
+// People stroll about with their icons, behind the trays and in front of each other.
+bool isInTheClear(std::string_view name)
+{
+    const auto target = findTarget(name);
+    if (!target || !target->onScreen || !target->node || !PopupStack::shared().isIdle())
+        return target && target->onScreen;
+    return std::ranges::none_of(visibleButtons(), [&](const Target& button) {
+        return !target->node->isInside(*button.node) && button.node->getWorldBox().contains(target->centre);
+    });
+}
+
+Failure seek(const Call& call)
+{
+    const auto isThere = [&] { return isLevellingUp() || findTarget(call.target()); };
+    for (double left = call.seconds(2); left > 0; left -= 1) {
+        seeLevelUpOut(call.session);
+        if (!call.session.waitUntil(isThere, 1)) {
+            leafTo(call);
+            continue;
+        }
+        letSettle(call);
+        scrollTo(call);
+        letSettle(call);
+        if (!isLevellingUp() && isInTheClear(call.target()))
+            return tapTarget(call);
+        call.session.wait(1);
+    }
+    return findTarget(call.target()) ? "it stayed out of reach" : "it did not appear";
+}
+
+// Keeps a finger on the side where the passenger's building lies, until the taxi is in front of it.
+Failure steer(const Call& call)
+{
+    const auto taxi = WorldLayer::sharedWorldLayer().getCurrentRegion()->getTransporter();
+    if (!call.session.waitUntil([&] { return taxi->isCarrying(); }))
+        return "the taxi has no passenger";
+    const auto building = taxi->getWorkerView()->getDestinationBuilding()->getView();
+    const bool ahead = building->getWorldBox().centre().x > taxi->getWorldPosition().x;
+    const Point side = screenSize().at({ahead ? 0.9 : 0.1, 0.5});
+    touchDispatcher().began(side);
+    const bool arrived = call.session.waitUntil([&] { return taxi->getCurrentBuildingView() == building; });
+    touchDispatcher().ended(side);
+    return unless(arrived && call.session.waitUntil([&] { return !taxi->getWorkerView(); }), "it did not get there");
 }
 
 Failure expectSaved(const Call& call)
 {
     const Value value = valueAtPath(call.session.saved(), call.text(1));
     const std::string expected = call.text(2);
-    const std::string found = value.isNull() ? "absent" : value.isText() ? value.text() : fmt::format("[{}]", value.size());
+    const std::string found = value.isNull()   ? "absent"
+                              : value.isText() ? value.text()
+                                               : fmt::format("[{}]", value.size());
     const bool held = expected.starts_with('>')   ? value.isText() && value.toDouble() > toDouble(expected.substr(1))
                       : expected.starts_with('<') ? value.isText() && value.toDouble() < toDouble(expected.substr(1))
                                                   : found == expected;
@@ -201,7 +330,10 @@ std::vector<Command> commands()
         {"hold N N TIME", always([](C call) { call.session.hold(call.point(1), call.seconds(3)); })},
         {"drag N N N N", always([](C call) { call.session.drag(call.point(1), call.point(3)); })},
         {"scroll-to TARGET", scrollTo},
+        {"seek TARGET [TIME]", seek},
         {"talk [TIME]", talk},
+        {"close-all", closeAll},
+        {"steer", steer},
         {"back", always([](C) { director().pressBackKey(); })},
         {"away TIME", always([](C call) { call.session.away(call.seconds(1)); })},
         {"expect TARGET", [](C call) { return unless(isOnScreen(call.target()), "it is not on screen"); }},
@@ -211,7 +343,8 @@ std::vector<Command> commands()
         {"texts", always([](C) { fmt::print("{}\n", fmt::join(visibleTexts(), "\n")); })},
         {"screen", always([](C) { fmt::print("{}", describeScreen()); })},
         {"saved", always([](C call) { fmt::print("{}\n", JsonHelper::writeStyled(call.session.saved())); }), false},
-        {"shot FILE", [](C call) { return unless(call.session.picture().savePng(call.text(1)), "it can't be written"); }},
+        {"shot FILE",
+         [](C call) { return unless(call.session.picture().savePng(call.text(1)), "it can't be written"); }},
         {"native NAME [A] [B] [C]", callNative},
         {"monkey N", always([](C call) { playAtRandom(call.session, toInt(call.text(1))); })},
     };

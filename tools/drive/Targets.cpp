@@ -4,6 +4,7 @@
 #include "map/GameObjectView.h"
 #include "ui/HUD.h"
 #include "ui/HintsLayer.h"
+#include "ui/StatusButton.h"
 
 namespace aror {
 namespace {
@@ -95,20 +96,47 @@ std::vector<Target> findByName(std::string_view name)
         return findAll([&](const Node& node) { return node.getUserText() == id; });
     if (name.starts_with("object:"))
         return findAllOf<GameObjectView>([&](const auto& view) { return view.getViewKey().ends_with(id); });
+    if (name.starts_with("mission:"))
+        return findAllOf<StatusButton>([&](const auto& button) { return button.getOwnerKey().ends_with(id); });
     if (const auto point = isLoaded() ? HintsLayer::sharedLayer().getPointedAt() : std::nullopt)
         return {{nullptr, *point, Rect{{}, screenSize()}.contains(*point)}};
     return {};
 }
 
+// What stands before and after a > outside quotes. Without one, all of it is after.
+std::pair<std::string_view, std::string_view> splitHolder(std::string_view name)
+{
+    const auto mark = name.find('>', name.starts_with('"') ? name.find('"', 1) : 0);
+    return mark == name.npos ? std::pair(std::string_view(), name)
+                             : std::pair(name.substr(0, mark), name.substr(mark + 1));
+}
+
+std::vector<Target> findHeld(std::string_view name)
+{
+    const auto [holderName, ownName] = splitHolder(name);
+    auto found = findByName(ownName);
+    if (holderName.empty())
+        return found;
+    const auto holders = findByName(holderName);
+    std::erase_if(found, [&](const Target& target) {
+        return std::ranges::none_of(holders, [&](const Target& holder) {
+            const Node* row = holder.node ? holder.node->findAncestor<TableViewCell>() : nullptr;
+            return holder.node && target.node && target.node->isInside(row ? *row : *holder.node);
+        });
+    });
+    return found;
+}
+
 std::optional<Target> nthInReadingOrder(std::vector<Target> targets, int number)
 {
     const Node* front = isLoaded() ? HUD::commonHUD().getFrontScreen() : nullptr;
-    const auto isBehind = [front](const Target& target) { return !front || !target.node || !target.node->isInside(*front); };
+    const auto isBehind = [front](const Target& target) {
+        return !front || !target.node || !target.node->isInside(*front);
+    };
     if (!std::ranges::all_of(targets, isBehind))
         std::erase_if(targets, isBehind);
-    std::ranges::stable_sort(targets, {}, [](const Target& target) {
-        return std::pair(-std::round(target.centre.y / 8), target.centre.x);
-    });
+    std::ranges::stable_sort(
+        targets, {}, [](const Target& target) { return std::pair(-std::round(target.centre.y / 8), target.centre.x); });
     return number >= 1 && number <= std::ssize(targets) ? std::optional(targets[number - 1]) : std::nullopt;
 }
 
@@ -135,15 +163,19 @@ std::string picturesIn(Node& node)
 
 bool isTargetName(std::string_view name)
 {
-    name = splitNumber(name).first;
+    const auto [holder, held] = splitHolder(splitNumber(name).first);
+    if (!holder.empty() && !isTargetName(holder))
+        return false;
+    name = held;
     return name == "hint" || (name.size() > 2 && name.starts_with('"') && name.ends_with('"')) ||
-           name.starts_with("picture:") || name.starts_with("control:") || name.starts_with("object:");
+           name.starts_with("picture:") || name.starts_with("control:") || name.starts_with("object:") ||
+           name.starts_with("mission:");
 }
 
 std::optional<Target> findTarget(std::string_view name)
 {
     const auto [bareName, number] = splitNumber(name);
-    const auto all = findByName(bareName);
+    const auto all = findHeld(bareName);
     if (number != 0)
         return nthInReadingOrder(all, number);
     const auto shown = onlyOnScreen(all);

@@ -3,7 +3,7 @@
 #include "Prelude.h"
 
 // Finds things on the screen by the names that scripts give them:
-//   "a text"  picture:FRAME.png  control:ID  object:KEY  hint
+//   "a text"  picture:FRAME.png  control:ID  object:KEY  mission:OWNER  hint  HOLDER>TARGET
 // Of several, the one drawn last is meant, a whole text before a piece of one. An ending such as @2 means the second
 // in reading order instead, counted within the frontmost popup if that has any.
 namespace aror {
