@@ -91,7 +91,7 @@ Failure scrollTo(const Call& call)
             break;
         const Rect box = view->getWorldBox().intersection({{}, screenSize()});
         const Point away = box.centre() - target->centre;
-        const Size reach = box.size * 0.6f;
+        const Size reach = box.size * 0.5f;
         const Point pull = view->getDirection() == Direction::Horizontal
                                ? Point{std::clamp(away.x, -reach.width, reach.width), 0}
                                : Point{0, std::clamp(away.y, -reach.height, reach.height)};

@@ -155,7 +155,8 @@ void BusinessPopup::pointAtItemButton(float x, std::string_view text) const
 {
     auto& hints = HintsLayer::sharedLayer();
     hints.showPointer({x, screenHeight() / 2 - itemsLayer->height() / 2 + 50}, 135, text)->setScaleY(-1);
-    hints.getLabel()->moveBy({0, -10});
+    // In its usual place the text would lie across the very button that it speaks of.
+    hints.getLabel()->setY(screenHeight() - 67);
 }
 
 void BusinessPopup::leadToStockingIcon() const
