@@ -7,8 +7,7 @@ namespace aror {
 void ChristmasCell::reset()
 {
     TreeCell::reset();
-    tray->setX(144);
-    tray->setScaleX(0.82f);
+    tray->stretchTo({298, 90});
     clipToTray = true;
 }
 

@@ -14,7 +14,7 @@ constexpr Point ButtonPlace{300, 22};
 void ChristmasRewardCell::reset()
 {
     TreeCell::reset();
-    tray->setX(162);
+    tray->stretchTo({348, 90});
     clipToTray = true;
     countdownLabel = nullptr;
 }

@@ -8,8 +8,7 @@ namespace aror {
 void ChristmasRewardSingleCell::reset()
 {
     TreeCell::reset();
-    tray->setX(144);
-    tray->setScale(0.82f, 0.5f);
+    tray->stretchTo({298, 48});
 }
 
 void ChristmasRewardSingleCell::setupView(const Ref<ChristmasTreeModel>& tree)

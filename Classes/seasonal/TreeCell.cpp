@@ -7,7 +7,7 @@ namespace aror {
 void TreeCell::reset()
 {
     contentLayer->removeAllChildren();
-    tray = contentLayer->add(Sprite::create("ui-missions-tab.png"), {180, 45});
+    tray = contentLayer->add(Sprite::create("ui-missions-tab.png"), {0, 45}, Anchor::Left);
     menu = contentLayer->add(CustomMenu::create(getMenuPriority()), Point{}, 3);
 }
 

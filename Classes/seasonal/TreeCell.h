@@ -8,7 +8,7 @@ namespace aror {
 // The pieces that the rows of the Christmas tree's popups are made of.
 class TreeCell : public UIOverlayCell {
 public:
-    // Leaves the tab, in the row's middle, and an empty menu at the origin.
+    // Leaves the tab, from the row's left edge, and an empty menu at the origin.
     void reset() override;
 
 protected:

@@ -7,6 +7,7 @@ void TreePanel::init(const Ref<ChristmasTreeModel>& tree)
 {
     FullScreenPopup::init();
     model = tree;
+    messageLabel->setBox({messageLabel->width(), 26});
     // The column ends with the screen, so that its last row can be reached.
     const Point top = messageLabel->getBoundingBox().origin;
     column = ScrollView::create({RowSize.width, top.y}, Direction::Vertical, getMenuPriority());

@@ -15,7 +15,7 @@ void InAppPurchaseCell::setProductInfo(const Product& offer)
     subtitleLabel->setText(product.getDescription());
     subtitleLabel->shrinkToWidth(TextWidth);
     thumbnail = contentLayer->add(Sprite::create(getThumbnailPicture()), {30, 28.5});
-    contentLayer->add(bodyText(std::to_string(product.getAmount()), 16, {46, 57, 28}), {30, 5});
+    contentLayer->add(bodyText(std::to_string(product.getAmount()), 16, {46, 57, 28}), {30, 8});
 
     const auto button = HUDButton::create(weakCall(this, &InAppPurchaseCell::buy), "ui-hud-bottom-slider-main-button.png",
                                           "ui-hud-bottom-slider-main-button-overlay.png");

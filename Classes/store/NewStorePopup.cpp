@@ -46,6 +46,8 @@ void NewStorePopup::init()
 {
     FullScreenPopup::init();
     titleLabel->place({screenWidth() / 2, titleLabel->getY()}, Anchor::Top);
+    // Clear of the balances.
+    maxTitleWidth = 0.34f * screenWidth() - 80;
     checkout = add(Checkout::create());
     checkout->setLabels(addBalance(0.18f * screenWidth(), "ui-coin-gems-icon.png"),
                         addBalance(0.33f * screenWidth(), "ui-store-gems-icon.png"));

@@ -5,7 +5,7 @@ namespace aror {
 
 Rect PersonCell::listFrame()
 {
-    return {{20, 0}, {470, 280}};
+    return {screenCentre() - Point{230, 160}, {470, 252}};
 }
 
 void PersonCell::reset()

@@ -177,7 +177,7 @@ void Store::showForSharing()
                       screenCentre() + Point{0, 80});
     Point place{screenWidth() / 8, screenHeight() / 2 - 30};
     for (const char* channel : ShareChannel::All) {
-        contentLayer->add(StoreSharingTab::create(channel, getMenuPriority()), place);
+        contentLayer->add(StoreSharingTab::create(channel, getMenuPriority()), place)->shrinkToWidth(screenWidth() / 4 - 8);
         place.x += screenWidth() / 4;
     }
 }

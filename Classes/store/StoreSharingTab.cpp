@@ -28,7 +28,7 @@ Ref<Sprite> StoreSharingTab::makeCard(bool grey) const
     const auto sprite = [grey](std::string_view picture) { return grey ? greySprite(picture) : Sprite::create(picture); };
     auto card = sprite(StoreArt::Card);
     card->add(sprite(ShareChannel::picture(channel)), card->middle());
-    const auto title = card->add(bodyTitleText(ShareChannel::title(channel)), {card->width() / 2 - 4, 125});
+    const auto title = card->add(bodyTitleText(ShareChannel::title(channel)), {card->width() / 2, card->height() - 23});
     const auto gem = card->add(sprite("ui-share-gems.png"), {30, 22}, Anchor::Left);
     const auto reward = card->add(subtitleText("+ 1"), gem->right() + Point{5, -4}, Anchor::Left);
     for (const auto& label : {title, reward})

@@ -87,7 +87,10 @@ Failure scrollTo(const Call& call)
     for (int i = 0; i < MostDrags; ++i) {
         const auto target = findTarget(call.target());
         const auto* view = target && target->node ? target->node->findAncestor<ScrollView>() : nullptr;
-        if (!view || !view->isListeningForTouches())
+        // A list may be moved by the view around it.
+        while (view && !view->isListeningForTouches())
+            view = view->findAncestor<ScrollView>();
+        if (!view)
             break;
         const Rect box = view->getWorldBox().intersection({{}, screenSize()});
         const Point away = box.centre() - target->centre;

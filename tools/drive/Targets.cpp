@@ -91,7 +91,7 @@ std::vector<Target> findByName(std::string_view name)
     if (name.starts_with('"'))
         return findText(name.substr(1, name.size() - 2));
     if (name.starts_with("picture:"))
-        return findAllOf<Sprite>([&](const Sprite& sprite) { return sprite.getPicture() == id; });
+        return findAllOf<Sprite>([&](const Sprite& sprite) { return sprite.getPicture().starts_with(id); });
     if (name.starts_with("control:"))
         return findAll([&](const Node& node) { return node.getUserText() == id; });
     if (name.starts_with("object:"))
