@@ -44,24 +44,29 @@ std::vector<Value> replacementsFor(const Value& sample)
     // A price is four numbers with dashes between them.
     if (std::ranges::count(text, '-') > 1)
         return {{}, list, "0-0-0-0", "2147483647-2147483647-2147483647-2147483647"};
-    return {{}, dictionary, "-2147483648", "2147483647", "99999999999999999999999999999999999999999"};
+    return {{}, dictionary, "0", "-2147483648", "2147483647", "99999999999999999999999999999999999999999"};
 }
 
 Value replaced(const Value& tree, std::span<const std::string> path, const Value& replacement)
 {
     if (path.empty())
         return replacement;
+    // Some records of a longer list stay whole, so that the game gets far enough to meet the others.
+    const bool sparesSome = path[0] == "*" && tree.size() > 3;
+    const auto damaged = [&](const Value& child) {
+        return sparesSome && randomBelow(3) == 0 ? child : replaced(child, path.subspan(1), replacement);
+    };
     Value result = tree.isArray() && path[0] == "*" ? Value::array() : tree;
     for (const auto& [key, member] : tree.members()) {
         if (path[0] != "*" && path[0] != key)
             continue;
-        if (const Value changed = replaced(member, path.subspan(1), replacement))
+        if (const Value changed = damaged(member))
             result.set(key, changed);
         else
             result.erase(key);
     }
     for (const Value& element : tree.elements())
-        if (const Value changed = path[0] == "*" ? replaced(element, path.subspan(1), replacement) : Value())
+        if (const Value changed = path[0] == "*" ? damaged(element) : Value())
             result.append(changed);
     return result;
 }

@@ -4,7 +4,7 @@
 
 namespace aror {
 
-// One way of spoiling one kind of key, wherever that kind occurs in a document.
+// One way of spoiling one kind of key, in most of the places where that kind occurs in a document.
 struct Damage {
     std::string document;
     // The keys that lead there. "*" stands for every element of a list, and for every record of a dictionary by id.

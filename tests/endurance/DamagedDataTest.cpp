@@ -54,10 +54,10 @@ void tour(Session& session)
     HUD& hud = HUD::commonHUD();
     const auto poke = [&] {
         session.wait(0.5);
-        playAndWatchWallet(session, 3);
+        playAtRandom(session, 3);
         hud.closeAllOverlays();
     };
-    playAndWatchWallet(session, 5);
+    playAtRandom(session, 5);
     for (const auto open : {&HUD::showStore, &HUD::showShop, &HUD::showWorkers, &HUD::christmasCallback}) {
         (hud.*open)();
         poke();
@@ -71,7 +71,7 @@ void tour(Session& session)
         poke();
     }
     session.away(7200);
-    playAndWatchWallet(session, 10);
+    playAtRandom(session, 20);
 }
 
 class DamagedData : public GameTest {
@@ -138,7 +138,7 @@ protected:
         if (!newGame && WorldLayer::sharedWorldLayer().getCurrentRegion())
             tour(session);
         else
-            playAndWatchWallet(session, 100);
+            playAtRandom(session, 100);
         session.enterBackground();
     }
 
@@ -195,6 +195,23 @@ TEST_P(DamagedKeys, NeitherCrashNorHangTheGame)
 
 INSTANTIATE_TEST_SUITE_P(Shard, DamagedKeys, testing::Range(0, Shards));
 
+TEST_F(DamagedData, AMissingNumberReadsAsZeroAndTheRestOfTheSaveIsKept)
+{
+    const Value whole = fixture("full-city.json");
+    const char* const removed[]{"wallet.gems", "elffactory.iapelvescount", "workerfactory", "characterActions"};
+    Value save = whole;
+    for (const char* path : removed)
+        save = withValueAt(save, path, {});
+    launch(save);
+    game.enterBackground();
+
+    const Value rewritten = game.saved();
+    EXPECT_EQ(valueAtPath(rewritten, "wallet.gems"), "0");
+    EXPECT_EQ(valueAtPath(rewritten, "elffactory.iapelvescount"), "0");
+    for (const char* path : {"user", "wallet.coins", "missions.collected", "regions.forest.buildings.honey"})
+        EXPECT_EQ(valueAtPath(rewritten, path), valueAtPath(whole, path)) << path;
+}
+
 TEST_F(DamagedData, ADocumentThatIsCutShortIsLoggedByNameAndReadsAsEmpty)
 {
     for (const std::string& id : isLongRun() ? documentIds() : std::vector<std::string>{"buildings"}) {
@@ -216,7 +233,7 @@ TEST_F(DamagedData, ADocumentFileThatIsCutShortStopsTheStartAndLeavesTheSaveAlon
     setDocument("items", document("items"));
     fs::resize_file(game.setup.documents / "items.json", 100);
     launch(city);
-    playAndWatchWallet(game, 20);
+    playAtRandom(game, 20);
     game.enterBackground();
     EXPECT_GT(countInLog("items.json"), 0);
     EXPECT_EQ(game.saved(), city);

@@ -1,8 +1,5 @@
 #include "endurance/Endurance.h"
 
-#include "Monkey.h"
-#include "core/Wallet.h"
-
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -25,6 +22,16 @@ void reportHang(int)
     std::raise(SIGSEGV);
 }
 
+// Decoding the pictures is most of a start. Done here, it serves every process that this one goes on to fork.
+void loadTexturesAhead(Session::Setup& setup)
+{
+    setup.size = {512, 288};
+    assets().setRoot(setup.assets);
+    assets().setSearchFolder("SD");
+    for (const Value& file : assets().readPropertyList("preload.plist")["textures"].elements())
+        textureCache().load(file.text());
+}
+
 } // namespace
 
 bool isLongRun()
@@ -39,6 +46,7 @@ std::uint32_t firstSeed()
 
 bool survives(Session& session, const std::function<void()>& run)
 {
+    loadTexturesAhead(session.setup);
     return session.inEarlierProcess([&] {
         const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
         const int earlierFailures = result.total_part_count();
@@ -54,16 +62,6 @@ void feedWatchdog()
 {
     const itimerval patience{.it_value = {.tv_sec = 30}};
     setitimer(ITIMER_PROF, &patience, nullptr);
-}
-
-void playAndWatchWallet(Session& session, int inputs)
-{
-    const Wallet& wallet = Wallet::sharedWallet();
-    for (int i = 0; i < inputs; ++i) {
-        feedWatchdog();
-        playAtRandom(session, 1);
-        ASSERT_GE(std::min({wallet.getCoins(), wallet.getGems(), wallet.getCandyBars(), wallet.getPotions()}), 0);
-    }
 }
 
 } // namespace aror

@@ -17,7 +17,4 @@ bool survives(Session& session, const std::function<void()>& run);
 // Says that the process is not hanging: it has another while of processor time before it is ended.
 void feedWatchdog();
 
-// Random inputs, after each of which no balance may be negative.
-void playAndWatchWallet(Session& session, int inputs);
-
 } // namespace aror

@@ -19,10 +19,10 @@ protected:
     // The length changes from each save to the next, as it does in play.
     std::string saveNumber(int revision) const
     {
-        Value save = city;
-        save.set("savegamerev", revision);
-        save.set("padding", std::string(revision * 2750 % 9000, 'x'));
-        return JsonHelper::write(withValueAt(save, "wallet.coins", revision));
+        std::string json = pattern + std::string(revision * 2750 % 9000, ' ');
+        for (auto at = json.find(Blank); at != json.npos; at = json.find(Blank))
+            json.replace(at, Blank.size(), std::to_string(revision));
+        return json;
     }
 
     std::unique_ptr<DocumentStore> openStore() const
@@ -53,7 +53,10 @@ protected:
         close(progress[1]);
         char mark = 0;
         EXPECT_EQ(read(progress[0], &mark, 1), 1);
-        std::this_thread::sleep_for(std::chrono::microseconds(randomBelow(60'000)));
+        // The first save shows how long one takes on this disk; the kill comes within the next two.
+        const auto began = std::chrono::steady_clock::now();
+        revision += read(progress[0], &mark, 1) == 1;
+        std::this_thread::sleep_for((std::chrono::steady_clock::now() - began) * randomBetween(0, 2));
         kill(saver, SIGKILL);
         int status = 0;
         waitpid(saver, &status, 0);
@@ -64,7 +67,9 @@ protected:
         return revision;
     }
 
-    const Value city = fixture("full-city.json");
+    static constexpr std::string_view Blank = "REVISION";
+    const std::string pattern = JsonHelper::write(
+        withValueAt(withValueAt(fixture("full-city.json"), "savegamerev", Blank), "wallet.coins", Blank));
 };
 
 TEST_F(KilledWhileSaving, TheNextStartHasThePreviousSaveOrTheNewOne)

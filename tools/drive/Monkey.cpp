@@ -86,18 +86,24 @@ void driveTowardsDestination(Session& session)
     session.hold(screenSize().at({gap > 0 ? 0.9f : 0.1f, 0.5f}), std::min(std::abs(gap) / Speed, 5.f));
 }
 
-// Drags a building or a person of the street towards the middle of the screen.
+// Drags the street to one of its buildings or people, and taps that.
 void lookAround(Session& session)
 {
+    constexpr int MostDrags = 5;
     const auto views = randomBelow(2) == 0 ? street()->getBuildingController()->getViews().values()
                                            : street()->getCharacterController()->getViews().values();
     if (views.empty())
         return;
+    const auto view = randomOf(views);
     const float reach = screenWidth() * 0.6f;
-    const float gap = screenCentre().x - randomOf(views)->getWorldBox().centre().x;
-    const Point pull{std::clamp(gap, -reach, reach) / 2, 0};
     const Point sky = screenSize().at({0.5f, 0.75f});
-    session.drag(sky - pull, sky + pull);
+    const auto gap = [&] { return screenCentre().x - view->getWorldBox().centre().x; };
+    for (int i = 0; i < MostDrags && std::abs(gap()) > reach / 2 && !frontScreen(); ++i) {
+        const Point pull{std::clamp(gap(), -reach, reach) / 2, 0};
+        session.drag(sky - pull, sky + pull);
+    }
+    if (const Point place = view->convertToWorld(view->getRect().centre()); Rect{{}, screenSize()}.contains(place))
+        session.tap(place);
 }
 
 void giveAimedInput(Session& session)
@@ -109,7 +115,7 @@ void giveAimedInput(Session& session)
         session.tap(hintOr(buttonInFront));
     else if (roll < 60 || !street() || frontScreen())
         session.tap(buttonInFront());
-    else if (roll < 85)
+    else if (roll < 88)
         session.tap(oneOf(visibleObjects()));
     else
         lookAround(session);
