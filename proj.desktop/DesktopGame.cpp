@@ -2,6 +2,8 @@
 
 #include "platform/BackendServer.h"
 
+#include <malloc.h>
+
 namespace aror {
 
 Ref<DesktopJavaLayer> prepareDesktopGame(const Options& options, DesktopJavaLayer::Shell shell, std::string& error)
@@ -13,6 +15,8 @@ Ref<DesktopJavaLayer> prepareDesktopGame(const Options& options, DesktopJavaLaye
     auto store = DocumentStore::open(options.data, error);
     if (!store)
         return nullptr;
+    // Pixel buffers are large and short-lived. Left to itself the allocator would keep their memory for good.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     settings().open(options.data / "settings.plist");
     assets().setRoot(options.assets);
     director().setFrameSize(options.size);

@@ -5,6 +5,7 @@ namespace engine {
 void DrawList::reset(Size size)
 {
     vertices.clear();
+    boxes.clear();
     batches.clear();
     clips.assign(1, Rect{{}, size});
     stencil = {};
@@ -37,20 +38,38 @@ void DrawList::addFramePart(const SpriteFrame& frame, const Rect& part, const Re
 void DrawList::addQuad(const Ref<Texture>& texture, const Rect& region, const Rect& target, const Transform& transform,
                        Color color, const Material& material)
 {
-    const Rect& clip = clips.back();
-    if (color.a == 0 || clip.intersection(transform.apply(target)).isEmpty())
+    const Rect box = clips.back().intersection(transform.apply(target));
+    if (color.a == 0 || box.isEmpty())
         return;
 
-    const auto continues = [&](const Batch& batch) {
-        return batch.texture == texture && batch.material == material && batch.clip == clip && batch.stencil == stencil;
-    };
-    if (batches.empty() || !continues(batches.back()))
-        batches.push_back({texture, material, clip, stencil, static_cast<int>(vertices.size() / 4)});
-    ++batches.back().quadCount;
+    const auto batch = batchFor(texture, material, box);
+    const std::ptrdiff_t place = batch->firstQuad + batch->quadCount++;
+    for (auto later = batch + 1; later != batches.end(); ++later)
+        ++later->firstQuad;
 
-    const Color premultiplied = color.premultiplied();
-    for (const Point corner : {Anchor::BottomLeft, Anchor::BottomRight, Anchor::TopRight, Anchor::TopLeft})
-        vertices.push_back({transform.apply(target.at(corner)), region.at({corner.x, 1 - corner.y}), premultiplied});
+    const auto vertex = [&, premultiplied = color.premultiplied()](Point corner) {
+        return Vertex{transform.apply(target.at(corner)), region.at({corner.x, 1 - corner.y}), premultiplied};
+    };
+    boxes.insert(boxes.begin() + place, box);
+    vertices.insert(vertices.begin() + 4 * place, {vertex(Anchor::BottomLeft), vertex(Anchor::BottomRight),
+                                                   vertex(Anchor::TopRight), vertex(Anchor::TopLeft)});
+}
+
+std::vector<DrawList::Batch>::iterator DrawList::batchFor(const Ref<Texture>& texture, const Material& material,
+                                                          const Rect& box)
+{
+    // Looking further back costs more than the draw call that it might save.
+    constexpr int MostQuadsPassed = 256;
+    const int quads = static_cast<int>(boxes.size());
+    const auto isUnder = [&box](const Rect& other) { return !box.intersection(other).isEmpty(); };
+    for (auto batch = batches.end(); batch != batches.begin() && (--batch)->stencil == stencil;) {
+        if (batch->texture == texture && batch->material == material && batch->clip == clips.back())
+            return batch;
+        const auto first = boxes.begin() + batch->firstQuad;
+        if (quads - batch->firstQuad > MostQuadsPassed || std::any_of(first, first + batch->quadCount, isUnder))
+            break;
+    }
+    return batches.insert(batches.end(), {texture, material, clips.back(), stencil, quads});
 }
 
 } // namespace engine

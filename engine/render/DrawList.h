@@ -24,8 +24,9 @@ struct Material {
     bool operator==(const Material&) const = default;
 };
 
-// One frame's quads in drawing order, gathered into as few batches as that order allows. Building it needs no OpenGL;
-// the renderer submits each batch in one draw call. Quads that can't be seen are left out.
+// One frame's quads, gathered into few batches: a quad joins an earlier batch of its kind when it overlaps nothing that
+// was added in between. Building it needs no OpenGL; the renderer submits each batch in one draw call. Quads that can't
+// be seen are left out.
 class DrawList {
 public:
     struct Vertex {
@@ -80,7 +81,11 @@ public:
     const std::vector<Batch>& getBatches() const { return batches; }
 
 private:
+    std::vector<Batch>::iterator batchFor(const Ref<Texture>& texture, const Material& material, const Rect& box);
+
+    // Four vertices and one box for each quad, batch after batch.
     std::vector<Vertex> vertices;
+    std::vector<Rect> boxes;
     std::vector<Batch> batches;
     std::vector<Rect> clips{Rect{}};
     Stencil stencil;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/runtime/Assets.h"
 
 #include <GLES2/gl2.h>
 
@@ -106,6 +107,16 @@ void drawQuads(int first, int count)
                               field(offsetof(Vertex, texCoord)));
         glDrawElements(GL_TRIANGLES, std::min(count, QuadsPerCall) * 6, GL_UNSIGNED_SHORT, nullptr);
     }
+}
+
+// A file that does not hold a picture of that size is reported, and shows nothing.
+Image readPixelsOf(const std::filesystem::path& file, int width, int height)
+{
+    auto image = Image::decode(readFile(file).value_or(""));
+    if (image && image->width == width && image->height == height)
+        return std::move(*image);
+    assets().reportMissing(file.filename().string(), "is not a picture");
+    return Image::filled(width, height, {0, 0, 0, 0});
 }
 
 void bindQuadIndices()
@@ -216,8 +227,7 @@ void Renderer::upload(Texture& texture) const
     texture.context = context;
     texture.changed = false;
     if (texture.image.pixels.empty() && !texture.file.empty())
-        texture.image = Image::decode(readFile(texture.file).value_or("")).value_or(Image{});
-    const bool hasPixels = texture.image.width == texture.width && texture.image.height == texture.height;
+        texture.image = readPixelsOf(texture.file, texture.width, texture.height);
 
     glBindTexture(GL_TEXTURE_2D, texture.name);
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
@@ -225,7 +235,7 @@ void Renderer::upload(Texture& texture) const
     for (const GLenum side : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, side, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 hasPixels ? texture.image.pixels.data() : nullptr);
+                 texture.image.pixels.empty() ? nullptr : texture.image.pixels.data());
     if (!texture.file.empty())
         texture.image = {};
 }

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
+
 namespace engine {
 namespace {
 
@@ -15,11 +17,32 @@ std::optional<Image> decodeFile(const std::optional<std::filesystem::path>& path
     return bytes ? Image::decode(*bytes) : std::nullopt;
 }
 
+// The size of a PNG file's picture, without its pixels. Nothing for any other file.
+std::optional<Image> measurePng(const std::filesystem::path& path)
+{
+    constexpr std::string_view Opening("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
+    constexpr std::uint32_t LargestSide = 16384;
+    std::string head(Opening.size() + 8, '\0');
+    std::ifstream(path, std::ios::binary).read(head.data(), std::ssize(head));
+    const auto side = [&](std::size_t offset) {
+        std::uint32_t number = 0;
+        for (const char byte : head.substr(Opening.size() + offset, 4))
+            number = number << 8 | static_cast<unsigned char>(byte);
+        return number <= LargestSide ? static_cast<int>(number) : 0;
+    };
+    return head.starts_with(Opening) && side(0) > 0 && side(4) > 0 ? std::optional(Image{side(0), side(4), {}}) : std::nullopt;
+}
+
 } // namespace
 
 Ref<Texture> TextureCache::load(std::string_view file)
 {
-    return textures.contains(file) ? textures.get(file) : adopt(file, decodeFile(assets().find(file)));
+    if (textures.contains(file))
+        return textures.get(file);
+    // Its size is enough until it is drawn, so a sheet that stays unseen costs neither time nor memory.
+    const auto path = assets().find(file);
+    const auto measured = path ? measurePng(*path) : std::nullopt;
+    return adopt(file, measured ? measured : decodeFile(path));
 }
 
 void TextureCache::loadAsync(std::string file, Callback done)

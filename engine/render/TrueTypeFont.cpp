@@ -15,7 +15,7 @@ namespace {
 // A full page is left to whatever still draws from it, and a new one is begun.
 class GlyphPage {
 public:
-    static constexpr int Side = 1024;
+    static constexpr int Side = 768;
 
     const Ref<Texture>& getTexture() const { return texture; }
     int getNumber() const { return number; }
