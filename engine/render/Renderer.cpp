@@ -7,6 +7,7 @@
 #include <GLES2/gl2.h>
 
 #include <cstddef>
+#include <future>
 
 namespace engine {
 namespace {
@@ -109,16 +110,6 @@ void drawQuads(int first, int count)
     }
 }
 
-// A file that does not hold a picture of that size is reported, and shows nothing.
-Image readPixelsOf(const std::filesystem::path& file, int width, int height)
-{
-    auto image = Image::decode(readFile(file).value_or(""));
-    if (image && image->width == width && image->height == height)
-        return std::move(*image);
-    assets().reportMissing(file.filename().string(), "is not a picture");
-    return Image::filled(width, height, {0, 0, 0, 0});
-}
-
 void bindQuadIndices()
 {
     std::vector<GLushort> indices;
@@ -208,8 +199,29 @@ void Renderer::discardTexture(unsigned name, int context)
         contexts.discardedTextures.push_back(name);
 }
 
+// The first frame of a scene needs several files at once, so they are decoded side by side.
+void Renderer::readFiles(const DrawList& list) const
+{
+    std::map<Texture*, std::future<std::optional<Image>>> reads;
+    for (const auto& batch : list.getBatches()) {
+        Texture* texture = batch.texture.get();
+        if (texture && texture->context != context && texture->image.pixels.empty() && !texture->file.empty() &&
+            !reads.contains(texture))
+            reads[texture] = std::async(std::launch::async,
+                                        [texture] { return Image::decode(readFile(texture->file).value_or("")); });
+    }
+    for (auto& [texture, read] : reads) {
+        auto image = read.get();
+        const bool fits = image && image->width == texture->width && image->height == texture->height;
+        if (!fits)
+            assets().reportMissing(texture->file.filename().string(), "is not a picture");
+        texture->image = fits ? std::move(*image) : Image::filled(texture->width, texture->height, {0, 0, 0, 0});
+    }
+}
+
 void Renderer::prepareTextures(const DrawList& list)
 {
+    readFiles(list);
     for (const auto& batch : list.getBatches()) {
         Texture* texture = batch.texture.get();
         if (!texture || (texture->context == context && !texture->changed))
@@ -226,8 +238,6 @@ void Renderer::upload(Texture& texture) const
         glGenTextures(1, &texture.name);
     texture.context = context;
     texture.changed = false;
-    if (texture.image.pixels.empty() && !texture.file.empty())
-        texture.image = readPixelsOf(texture.file, texture.width, texture.height);
 
     glBindTexture(GL_TEXTURE_2D, texture.name);
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})

@@ -28,6 +28,7 @@ private:
         int threshold = -1;
     };
 
+    void readFiles(const DrawList& list) const;
     void prepareTextures(const DrawList& list);
     void upload(Texture& texture) const;
     void drawInto(Texture& texture);
