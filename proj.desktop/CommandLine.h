@@ -12,9 +12,10 @@ inline void addGameOptions(CLI::App& parser, Options& options)
     parser.add_option("--data", options.data, "Where the saved game and the settings live")->type_name("DIR");
     parser.add_option("--documents", options.documents, "The configuration documents")->type_name("DIR");
     parser.add_option("--assets", options.assets, "The baked assets")->type_name("DIR");
-    parser.add_option_function<std::string>(
-              "--size", [&options](const std::string& text) { options.size = parseWindowSize(text).value(); },
-              "The window's size in pixels")
+    parser
+        .add_option_function<std::string>(
+            "--size", [&options](const std::string& text) { options.size = parseWindowSize(text).value(); },
+            "The window's size in pixels")
         ->type_name("WxH")
         ->check([](const std::string& text) { return parseWindowSize(text) ? "" : WindowSizeRule; });
     parser.add_option("--backend", options.backend, "The backend server; without one nothing is sent")
@@ -22,7 +23,8 @@ inline void addGameOptions(CLI::App& parser, Options& options)
         ->check([](const std::string& url) {
             return url.starts_with("http://") || url.starts_with("https://") ? "" : "expected an http or https address";
         });
-    parser.add_flag_callback("--verbose", [] { setLogLevel(LogLevel::Debug); }, "Log everything");
+    parser.add_flag_callback(
+        "--verbose", [] { setLogLevel(LogLevel::Debug); }, "Log everything");
 }
 
 // Answers the status to exit with at once: 0 after --help or --version, 2 for a bad option.

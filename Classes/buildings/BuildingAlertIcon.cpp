@@ -37,7 +37,8 @@ void BuildingAlertIcon::init()
 void BuildingAlertIcon::addTray()
 {
     tray = add(Sprite::create("vrl-ui-instant_finish-tray.png"), Point{20, 12}, Point{0, 0.05}, TrayOrder);
-    speedUpButton = ConfirmationButton::create("vrl-ui-instant_finish-button.png", "vrl-ui-instant_finish-button-overlay.png");
+    speedUpButton =
+        ConfirmationButton::create("vrl-ui-instant_finish-button.png", "vrl-ui-instant_finish-button-overlay.png");
     speedUpButton->setSprite("vrl-ui-instant_finish-gem.png");
     speedUpButton->place({tray->width() - 5, tray->height() / 2}, Anchor::Right);
     speedUpButton->getButtonSprite()->setScale(1);
@@ -86,7 +87,8 @@ void BuildingAlertIcon::placeIcon(const Ref<Node>& node, bool animate)
     if (!icon || !animate)
         return;
     const float scale = icon->getScale();
-    icon->runAction(act::forever(act::sequence({act::scaleTo(0.2, scale * 1.3f), act::scaleTo(0.1, scale), act::delay(1.5)})));
+    icon->runAction(
+        act::forever(act::sequence({act::scaleTo(0.2, scale * 1.3f), act::scaleTo(0.1, scale), act::delay(1.5)})));
 }
 
 Ref<ProgressBar> BuildingAlertIcon::addShade(std::string_view picture)
@@ -124,7 +126,8 @@ void BuildingAlertIcon::setWillBlink(bool blinks)
     blinkOverlay->stopAllActions();
     blinkOverlay->setVisible(false);
     if (blinks)
-        blinkOverlay->runAction(act::forever(act::sequence({act::delay(0.5), act::show(), act::delay(0.3), act::hide(), act::delay(1)})));
+        blinkOverlay->runAction(
+            act::forever(act::sequence({act::delay(0.5), act::show(), act::delay(0.3), act::hide(), act::delay(1)})));
 }
 
 void BuildingAlertIcon::beginSpeedUp(Callback pay)

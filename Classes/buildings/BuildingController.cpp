@@ -43,7 +43,8 @@ void logForBuilding(const std::string& event, const BuildingModel& building)
 
 // Construction
 
-void BuildingController::buildingConstructed(const std::string& key, const Ref<BuildingModel>& model, const Ref<BuildingView>& view)
+void BuildingController::buildingConstructed(const std::string& key, const Ref<BuildingModel>& model,
+                                             const Ref<BuildingView>& view)
 {
     model->setController(this);
     view->setController(this);

@@ -12,13 +12,15 @@ namespace aror {
 
 bool isNameOfType(std::string_view name, BusinessType type)
 {
-    static constexpr std::array<std::string_view, 7> Names{"Residence", "Business", "Food", "Entertainment", "Service", "Hero", "Monster"};
+    static constexpr std::array<std::string_view, 7> Names{"Residence", "Business", "Food",   "Entertainment",
+                                                           "Service",   "Hero",     "Monster"};
     return name == Names[static_cast<std::size_t>(type)];
 }
 
 std::optional<BusinessType> shopTypeNamed(std::string_view name)
 {
-    for (const auto type : {BusinessType::Business, BusinessType::Food, BusinessType::Entertainment, BusinessType::Service})
+    for (const auto type :
+         {BusinessType::Business, BusinessType::Food, BusinessType::Entertainment, BusinessType::Service})
         if (isNameOfType(name, type))
             return type;
     return {};

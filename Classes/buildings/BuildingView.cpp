@@ -130,7 +130,8 @@ void BuildingView::addIcon(Menu& iconMenu, const Ref<MenuItem>& icon, std::strin
     icon->setVisible(false);
 }
 
-void BuildingView::addTrayButton(std::string_view text, std::string_view icon, Callback action, std::string_view controlId, int tag)
+void BuildingView::addTrayButton(std::string_view text, std::string_view icon, Callback action,
+                                 std::string_view controlId, int tag)
 {
     const auto button = HUDButton::create(std::move(action), "ui-hud-bottom-slider-main-button.png",
                                           "ui-hud-bottom-slider-main-button-overlay.png");
@@ -254,7 +255,9 @@ void BuildingView::readyForRevelation()
     revealIcon->setVisible(true);
     if (isGuidedStart()) {
         const Point place = revealIcon->getPosition() + Point{45, 30};
-        HintsLayer::sharedLayer().showNodePointer(refTo(this), place, 135, "Tap the icon to reveal the Building!")->setScaleY(-1);
+        HintsLayer::sharedLayer()
+            .showNodePointer(refTo(this), place, 135, "Tap the icon to reveal the Building!")
+            ->setScaleY(-1);
     }
 }
 
@@ -328,7 +331,9 @@ void BuildingView::promptInstantBuild()
     prompt->setTitleMessage("Finish Instantly");
     showPopup(prompt);
     if (User::defaultUser().getLevel() == 3)
-        HintsLayer::sharedLayer().showNodePointer(button, {button->width() + 10, button->height() + 10}, 135)->setScaleY(-1);
+        HintsLayer::sharedLayer()
+            .showNodePointer(button, {button->width() + 10, button->height() + 10}, 135)
+            ->setScaleY(-1);
 }
 
 // Looks
@@ -426,7 +431,8 @@ void BuildingView::characterReachedForAction(const Ref<CharacterView>& character
 
 void BuildingView::finishCharacterAction(const Ref<CharacterView>& character)
 {
-    std::erase_if(charactersInside, [&](const auto& visitor) { return visitor.expired() || visitor.lock() == character; });
+    std::erase_if(charactersInside,
+                  [&](const auto& visitor) { return visitor.expired() || visitor.lock() == character; });
     if (charactersInside.empty()) {
         characterIcon->setVisible(false);
         characterIcon->setAction(nullptr);

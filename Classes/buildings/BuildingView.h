@@ -80,7 +80,8 @@ protected:
     // Puts a hidden icon above the roof, as a named control.
     void addIcon(Menu& iconMenu, const Ref<MenuItem>& icon, std::string_view controlId);
     // An empty id leaves the button unnamed.
-    void addTrayButton(std::string_view text, std::string_view icon, Callback action, std::string_view controlId, int tag = NoTag);
+    void addTrayButton(std::string_view text, std::string_view icon, Callback action, std::string_view controlId,
+                       int tag = NoTag);
     void showPopup(const Ref<UIOverlay>& popup);
     // Leaves the building time to wobble before `open` runs; taps meanwhile open nothing more.
     void openAfterTap(Callback open, std::string_view sound);

@@ -50,7 +50,8 @@ void BusinessItemIcon::speedUp(int secondsLeft, void (*pay)(StockableItem&))
 {
     const auto tapped = getItem();
     if (!Wallet::sharedWallet().willBeAbleToSpendGems(Wallet::getGemCostForTime(secondsLeft))) {
-        Analytics::getInstance().trackEvent(fmt::format("tried to stock {} instantly but not enough gems", tapped->getItemKey()));
+        Analytics::getInstance().trackEvent(
+            fmt::format("tried to stock {} instantly but not enough gems", tapped->getItemKey()));
         HUD::commonHUD().showShop();
         return;
     }
@@ -68,7 +69,9 @@ void BusinessItemIcon::restoreLook()
 void BusinessItemIcon::pointAtSpeedUpButton()
 {
     const auto& button = getSpeedUpButton();
-    HintsLayer::sharedLayer().showNodePointer(button, {button->width() + 10, button->height() + 10}, 135)->setScaleY(-1);
+    HintsLayer::sharedLayer()
+        .showNodePointer(button, {button->width() + 10, button->height() + 10}, 135)
+        ->setScaleY(-1);
 }
 
 } // namespace aror

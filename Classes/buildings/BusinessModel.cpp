@@ -78,7 +78,8 @@ void BusinessModel::constructionCompleted(bool loading)
 {
     postValue(Event::BusinessRevealed, modelKey);
     BuildingModel::constructionCompleted(loading);
-    CharacterFactory::defaultFactory().createOwner(controller->getRegion()->getCharacterController(), ownerKey, modelKey);
+    CharacterFactory::defaultFactory().createOwner(controller->getRegion()->getCharacterController(), ownerKey,
+                                                   modelKey);
     if (!loading)
         welcomeOwner();
 }

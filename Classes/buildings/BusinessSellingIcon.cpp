@@ -17,7 +17,8 @@ constexpr std::string_view Disc = "ui-hud-sell-tray.png";
 
 Ref<MissionGoal> BusinessSellingIcon::findHintGoal(const StockableItem& about)
 {
-    const auto goal = as<SellItemMission>(CharacterMissionManager::sharedManager().activeMissionGoalForKey(RecordId::SellItemGoal));
+    const auto goal =
+        as<SellItemMission>(CharacterMissionManager::sharedManager().activeMissionGoalForKey(RecordId::SellItemGoal));
     return goal && goal->getItemKey() == about.getItemKey() ? goal : nullptr;
 }
 

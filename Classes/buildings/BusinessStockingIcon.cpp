@@ -35,7 +35,8 @@ void BusinessStockingIcon::showTray()
 {
     BuildingAlertIcon::showTray();
     const auto stocking = getItem();
-    const auto goal = as<StockItemMission>(CharacterMissionManager::sharedManager().activeMissionGoalForKey(RecordId::StockFirstItemGoal));
+    const auto goal = as<StockItemMission>(
+        CharacterMissionManager::sharedManager().activeMissionGoalForKey(RecordId::StockFirstItemGoal));
     if (stocking && stocking->getState() == ItemState::Stocking && goal && goal->getState() == GoalState::Running &&
         goal->getItemKey() == stocking->getItemKey())
         pointAtSpeedUpButton();

@@ -88,10 +88,14 @@ void BusinessView::addTrayButtons()
 {
     // The tutorial must not find the buttons of the shop that it starts with.
     const auto named = [this](std::string_view id) { return viewKey == RecordId::FirstBusiness ? "" : id; };
-    addTrayButton("Info", "ui-hud-info-icon.png", weakCall(this, &BuildingView::showInfo), named("cid-traybutton-businfo"));
-    addTrayButton("Hire", "ui-hud-hire-icon.png", weakCall(this, &BusinessView::showWorkers), named("cid-traybutton-hire"), HireButtonTag);
-    addTrayButton("Stock", "ui-hud-stock-icon.png", weakCall(this, &BusinessView::showItems), named("cid-traybutton-stock"), StockButtonTag);
-    addTrayButton("Owner", "ui-hud-info-owner-icon.png", weakCall(this, &BusinessView::showOwner), named("cid-traybutton-owner"));
+    addTrayButton("Info", "ui-hud-info-icon.png", weakCall(this, &BuildingView::showInfo),
+                  named("cid-traybutton-businfo"));
+    addTrayButton("Hire", "ui-hud-hire-icon.png", weakCall(this, &BusinessView::showWorkers),
+                  named("cid-traybutton-hire"), HireButtonTag);
+    addTrayButton("Stock", "ui-hud-stock-icon.png", weakCall(this, &BusinessView::showItems),
+                  named("cid-traybutton-stock"), StockButtonTag);
+    addTrayButton("Owner", "ui-hud-info-owner-icon.png", weakCall(this, &BusinessView::showOwner),
+                  named("cid-traybutton-owner"));
 }
 
 void BusinessView::showRevealDialog()
@@ -281,7 +285,9 @@ void BusinessView::promptInstantCompleteSelling()
 
 void BusinessView::pointAtStockedIcon(std::string_view text)
 {
-    HintsLayer::sharedLayer().showNodePointer(stockedIcon, {stockedIcon->width(), stockedIcon->height()}, 135, text)->setScaleY(-1);
+    HintsLayer::sharedLayer()
+        .showNodePointer(stockedIcon, {stockedIcon->width(), stockedIcon->height()}, 135, text)
+        ->setScaleY(-1);
 }
 
 // One hand at a time: that on the shop's reward goes before that on the shop or its icons.

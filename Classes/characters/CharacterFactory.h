@@ -27,7 +27,8 @@ public:
     // in one size, and is never flipped.
     Ref<AnimationNode> getAnimNodeForCharacter(const std::string& id, float scale = StreetScale, bool flip = false,
                                                bool useCache = true, const std::string& skin = {}) const;
-    static Ref<AnimationNode> getAnimNodeForRecord(const Value& record, float scale = StreetScale, bool flip = false, bool useCache = true, const std::string& skin = {});
+    static Ref<AnimationNode> getAnimNodeForRecord(const Value& record, float scale = StreetScale, bool flip = false,
+                                                   bool useCache = true, const std::string& skin = {});
     // A figure of the skeleton that all named characters share.
     static Ref<AnimationNode> getAnimNodeForSkin(const std::string& skin, float scale = StreetScale,
                                                  bool useCache = true);

@@ -35,8 +35,9 @@ std::vector<Ref<ListAction>> ListActionManager::actionsForCharacter(const std::s
 {
     auto actions = actionsByKey.values();
     std::erase_if(actions, [&](const auto& action) { return action->getCharacterKey() != characterKey; });
-    std::ranges::stable_sort(actions, {},
-                             [](const auto& action) { return std::pair{action->getLevel(), action->getRewardInXP()}; });
+    std::ranges::stable_sort(actions, {}, [](const auto& action) {
+        return std::pair{action->getLevel(), action->getRewardInXP()};
+    });
     return actions;
 }
 

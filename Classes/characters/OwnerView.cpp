@@ -86,8 +86,8 @@ Rect OwnerView::getRect() const
 void OwnerView::reachedDestination()
 {
     const auto job = getJob();
-    const bool free = job ? job->getType() == ListActionType::Individual && job->getStandingAnimation().empty()
-                          : !isTalkPartner();
+    const bool free =
+        job ? job->getType() == ListActionType::Individual && job->getStandingAnimation().empty() : !isTalkPartner();
     if (free)
         CharacterView::reachedDestination();
 }

@@ -171,7 +171,8 @@ void WorkerView::setDestinationBuilding(const Ref<BuildingModel>& building)
         return;
     }
 
-    const std::string image = BuildingFactory::defaultFactory().getBuildingInfo(building->getModelKey())["image"].text();
+    const std::string image =
+        BuildingFactory::defaultFactory().getBuildingInfo(building->getModelKey())["image"].text();
     const auto picture = Sprite::create(frameCache().has(image) ? image : "bld-hat.png");
     // A visitor faces right, which mirrors the bubble.
     picture->setFlipX(true);

@@ -13,7 +13,8 @@ bool isReadableSave(std::string_view json)
 bool isReadableSaveDocument(const Value& document)
 {
     if (isCurrentSave(document))
-        return document["timestamp"].isText() && document["wallet"].isDictionary() && document["regions"].isDictionary();
+        return document["timestamp"].isText() && document["wallet"].isDictionary() &&
+               document["regions"].isDictionary();
     // An empty game is stored as null.
     return document.isDictionary() || document.isNull();
 }

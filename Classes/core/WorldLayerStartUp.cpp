@@ -124,11 +124,27 @@ void WorldLayer::setupShaders()
 
 void WorldLayer::preloadSoundEffects()
 {
-    for (const char* effect :
-         {"Build.caf", "Cash.caf", "Click.caf", "Coin.caf", "Error.caf", "Reveal.caf", "TaxiHorn.caf", "TaxiLoop2.caf",
-          "MissionComplete.caf", "ZazeIntro.caf", "LevelUp.caf", "hammering-4.caf", "TaxiDriveBy.caf",
-          "ticker-intro.caf", "MissionDescription.caf", "ResidentMoveIn.caf", "ShopBuildBuilding.caf",
-          "ShopBuildingSelect.caf", "ShopCoinsGemsSpent.caf", "XPImproved.caf", "gem.caf"})
+    for (const char* effect : {"Build.caf",
+                               "Cash.caf",
+                               "Click.caf",
+                               "Coin.caf",
+                               "Error.caf",
+                               "Reveal.caf",
+                               "TaxiHorn.caf",
+                               "TaxiLoop2.caf",
+                               "MissionComplete.caf",
+                               "ZazeIntro.caf",
+                               "LevelUp.caf",
+                               "hammering-4.caf",
+                               "TaxiDriveBy.caf",
+                               "ticker-intro.caf",
+                               "MissionDescription.caf",
+                               "ResidentMoveIn.caf",
+                               "ShopBuildBuilding.caf",
+                               "ShopBuildingSelect.caf",
+                               "ShopCoinsGemsSpent.caf",
+                               "XPImproved.caf",
+                               "gem.caf"})
         audio().preloadEffect(effect);
 }
 

@@ -23,7 +23,8 @@ void press(Side side)
     const auto button = buttonAt(side);
     if (!button)
         return;
-    const auto overlay = button->add(Sprite::create("ui-hud-taxi-move-button3-overlay.png"), button->middle() + Point{0, 2});
+    const auto overlay =
+        button->add(Sprite::create("ui-hud-taxi-move-button3-overlay.png"), button->middle() + Point{0, 2});
     overlay->setFlipX(side == Side::Left);
     overlay->setTag(PressedOverlayTag);
     button->setScale(RestingScale);
@@ -45,7 +46,8 @@ void suggest(Side side)
     const auto left = buttonAt(Side::Left);
     const auto right = buttonAt(Side::Right);
     if (left && right && left->countActions() + right->countActions() == 0)
-        buttonAt(side)->runAction(act::forever(act::sequence({act::scaleTo(0.5, 1.1f), act::scaleTo(0.5, 1)})), PulseTag);
+        buttonAt(side)->runAction(act::forever(act::sequence({act::scaleTo(0.5, 1.1f), act::scaleTo(0.5, 1)})),
+                                  PulseTag);
 }
 
 } // namespace aror::DriveButtons

@@ -2,7 +2,8 @@
 
 namespace aror {
 
-Ref<MaskingNode> MaskingNode::createWithMaskSprite(const Ref<Node>& node, const Ref<Sprite>& mask, Point offset, float scale)
+Ref<MaskingNode> MaskingNode::createWithMaskSprite(const Ref<Node>& node, const Ref<Sprite>& mask, Point offset,
+                                                   float scale)
 {
     return make<MaskingNode>(node, mask, offset, scale);
 }

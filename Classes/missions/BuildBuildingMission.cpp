@@ -1,7 +1,7 @@
 #include "missions/BuildBuildingMission.h"
 
-#include "buildings/BuildingFactory.h"
 #include "buildings/BuildingConstructionIcon.h"
+#include "buildings/BuildingFactory.h"
 #include "buildings/BuildingModel.h"
 #include "buildings/BuildingView.h"
 #include "core/User.h"

@@ -123,8 +123,8 @@ bool MissionGoal::setNotification() const
     const float delay = getNotificationDelay();
     if (state != GoalState::Running || getNotificationText().empty() || getTotalTime() <= 0)
         return false;
-    LocalNotificationManager::sharedManager().queueNotification(NotificationKind::MissionGoalComplete,
-                                                                getNotificationText(), NotificationSound, getKey(), delay);
+    LocalNotificationManager::sharedManager().queueNotification(
+        NotificationKind::MissionGoalComplete, getNotificationText(), NotificationSound, getKey(), delay);
     return true;
 }
 

@@ -52,7 +52,8 @@ Ref<Node> actionPicture(std::string_view type, const std::string& subject, const
     if (type == Event::DoAction)
         return performerFigure(subject);
     if (type == Event::DropVisitor)
-        return isSet(building) ? buildingThumbnail(building) : Sprite::create("ui-objectives-popup-tram-thumb-female.png");
+        return isSet(building) ? buildingThumbnail(building)
+                               : Sprite::create("ui-objectives-popup-tram-thumb-female.png");
     if (type == Event::EarnCoins)
         return Sprite::create("ui-hud-xp-gain-icon.png");
     if (type == Event::MoveTransporter)

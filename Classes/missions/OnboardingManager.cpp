@@ -146,7 +146,8 @@ void OnboardingManager::levelTwo()
     setProtagonistInteractive(true);
     protagonist->reachedDestination();
     // A mission that was triggered meanwhile has not shown its button.
-    if (const auto model = protagonist->getOwnerModel(); model && model->getTriggeredMission() && !HUD::commonHUD().getCurrentDialog())
+    if (const auto model = protagonist->getOwnerModel();
+        model && model->getTriggeredMission() && !HUD::commonHUD().getCurrentDialog())
         protagonist->showMissionButton();
 }
 

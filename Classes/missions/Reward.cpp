@@ -49,8 +49,11 @@ void Reward::showReward(Point point, float strength)
 
 void Reward::addRewardObjects()
 {
-    const std::pair<Kind, int> amounts[] = {
-        {Kind::Xp, xp}, {Kind::Coins, coins}, {Kind::Gems, gems}, {Kind::Potions, potions}, {Kind::CandyBars, candyBars}};
+    const std::pair<Kind, int> amounts[] = {{Kind::Xp, xp},
+                                            {Kind::Coins, coins},
+                                            {Kind::Gems, gems},
+                                            {Kind::Potions, potions},
+                                            {Kind::CandyBars, candyBars}};
     if (isSantaGiftReward)
         pieces = {RewardPiece::create(Kind::Gift, 0)};
     else
@@ -84,8 +87,8 @@ bool Reward::onTouchBegan(const Touch& touch)
 
 void Reward::onTouchEnded(const Touch& touch)
 {
-    const auto touched =
-        std::ranges::stable_partition(pieces, [&](const auto& piece) { return !piece->containsWorldPoint(touch.location); });
+    const auto touched = std::ranges::stable_partition(
+        pieces, [&](const auto& piece) { return !piece->containsWorldPoint(touch.location); });
     const std::vector<Ref<RewardPiece>> taken(touched.begin(), touched.end());
     pieces.erase(touched.begin(), touched.end());
     collect(taken);

@@ -105,7 +105,8 @@ void RewardPiece::showValue()
 
 void RewardPiece::glideTo(Point screenPoint)
 {
-    runAction(act::sequence({act::show(), act::moveTo(0.5, getParent()->convertToLocal(screenPoint)), act::removeSelf()}));
+    runAction(
+        act::sequence({act::show(), act::moveTo(0.5, getParent()->convertToLocal(screenPoint)), act::removeSelf()}));
 }
 
 void RewardPiece::jumpTo(Point screenPoint)

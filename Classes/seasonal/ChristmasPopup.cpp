@@ -36,7 +36,8 @@ void ChristmasPopup::addTitle()
 
 Ref<Sprite> ChristmasPopup::addPanel(float across, const Value& heading, const Value& text)
 {
-    auto tray = panels->add(Sprite::create("ui-christmas-reward-pop-universal-tray.png"), screenSize().at({across, 0.4}));
+    auto tray =
+        panels->add(Sprite::create("ui-christmas-reward-pop-universal-tray.png"), screenSize().at({across, 0.4}));
     const Size size = tray->getContentSize();
     tray->add(bodyTitleText(heading.text(), 0, Align::Centre), size.at(Anchor::Top), Anchor::Bottom);
     tray->add(bodyText(text.text(), 14, Color::White), size.at(Anchor::Bottom), Anchor::Top);

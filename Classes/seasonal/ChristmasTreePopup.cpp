@@ -40,7 +40,8 @@ void ChristmasTreePopup::init(const Ref<ChristmasTreeModel>& tree)
 
 void ChristmasTreePopup::addSections()
 {
-    addSection<ChristmasRewardSingleCell>("Rewards", 1, [this](ChristmasRewardSingleCell& cell, int) { cell.setupView(model); });
+    addSection<ChristmasRewardSingleCell>("Rewards", 1,
+                                          [this](ChristmasRewardSingleCell& cell, int) { cell.setupView(model); });
     const auto fillRow = [this](ChristmasCell& cell, int row) {
         const auto decoration = model->getDecorations()[row];
         cell.setupView(*decoration, weakCall(this, [this, decoration] { buyDecoration(decoration); }));

@@ -100,8 +100,8 @@ void ElfFactory::spawnElfView(const Ref<ElfView>& view)
     street.addSubview(view);
 
     const float edge = randomBelow(2) == 1 ? -OffScreen : screenWidth() + OffScreen;
-    const Point onScreen = initialWaveDone ? Point{randomBelow(clampToInt(characters.getMaxCharBounds())), 0}
-                                           : Point{edge, 0};
+    const Point onScreen =
+        initialWaveDone ? Point{randomBelow(clampToInt(characters.getMaxCharBounds())), 0} : Point{edge, 0};
     view->setX(street.convertToLocal(onScreen).x);
     view->faceRight();
     HUD::commonHUD().refreshWalletLabel();

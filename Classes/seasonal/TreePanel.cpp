@@ -1,6 +1,5 @@
 #include "seasonal/TreePanel.h"
 
-
 namespace aror {
 
 void TreePanel::init(const Ref<ChristmasTreeModel>& tree)

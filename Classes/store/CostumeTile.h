@@ -8,7 +8,10 @@ namespace aror {
 class CostumeTile : public FlipTile {
 public:
     // `entry` is from the "costumes" document.
-    static Ref<CostumeTile> create(const Value& entry, int menuPriority) { return make<CostumeTile>(entry, menuPriority); }
+    static Ref<CostumeTile> create(const Value& entry, int menuPriority)
+    {
+        return make<CostumeTile>(entry, menuPriority);
+    }
     void init(const Value& entry, int menuPriority);
 
     void setItem();

@@ -46,7 +46,8 @@ void FacebookFriendCell::sendGift(const std::string& friendId)
     const std::string playerId = FBManager::sharedManager().getPlayerIdForFBId(friendId);
     const auto gift = Value::dictionary({{"type", "coins"}, {"value", BackendServer::GiftCoins}});
     if (Wallet::sharedWallet().getCoins() < BackendServer::GiftCoins)
-        HUD::commonHUD().overlayNeedsDisplay(UserPrompt::create("You dont have enough coins to gift!", {alertButton("Ok")}));
+        HUD::commonHUD().overlayNeedsDisplay(
+            UserPrompt::create("You dont have enough coins to gift!", {alertButton("Ok")}));
     else if (!playerId.empty())
         BackendServer::sharedBackend().sendGift(playerId, gift);
 }

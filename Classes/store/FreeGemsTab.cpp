@@ -1,6 +1,5 @@
 #include "store/FreeGemsTab.h"
 
-
 namespace aror {
 
 void FreeGemsTab::init(int menuPriority)

@@ -31,7 +31,8 @@ void GiftsPopup::init()
 
     ControlsManager::defaultManager().registerControl(crossButton, "cid-hirepopup-close");
     crossButton->setVisible(false);
-    claimButton = menu->add(captionButton("CLAIM", weakCall(this, &GiftsPopup::claimGifts)), screenCentre() + Point{0, 115});
+    claimButton =
+        menu->add(captionButton("CLAIM", weakCall(this, &GiftsPopup::claimGifts)), screenCentre() + Point{0, 115});
     observe(Event::GiftsClaimed, &GiftsPopup::giftsClaimed);
     observe(Event::GiftsNotClaimed, &GiftsPopup::failedToClaimedGifts);
 }

@@ -18,7 +18,8 @@ void IAPTile::setItem()
     addIAPThumbnail();
     addTitle(product.getTitle());
     addPrice(product.getCostText(), product.isPack() ? "" : StoreArt::Gem);
-    const auto amount = contentLayer->add(bodyTitleText(std::to_string(product.getAmount())), onCard(-0.17f) + Point{10, 0});
+    const auto amount =
+        contentLayer->add(bodyTitleText(std::to_string(product.getAmount())), onCard(-0.17f) + Point{10, 0});
     addIconBefore(*amount, product.getAmountIcon(), onCard(-0.16f).y);
 }
 

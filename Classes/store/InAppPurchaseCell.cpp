@@ -17,8 +17,9 @@ void InAppPurchaseCell::setProductInfo(const Product& offer)
     thumbnail = contentLayer->add(Sprite::create(getThumbnailPicture()), {30, 28.5});
     contentLayer->add(bodyText(std::to_string(product.getAmount()), 16, {46, 57, 28}), {30, 8});
 
-    const auto button = HUDButton::create(weakCall(this, &InAppPurchaseCell::buy), "ui-hud-bottom-slider-main-button.png",
-                                          "ui-hud-bottom-slider-main-button-overlay.png");
+    const auto button =
+        HUDButton::create(weakCall(this, &InAppPurchaseCell::buy), "ui-hud-bottom-slider-main-button.png",
+                          "ui-hud-bottom-slider-main-button-overlay.png");
     menu->add(button, {30, 0})->setCentredText(product.getCostText() + (product.isPack() ? "" : " gems"));
 }
 

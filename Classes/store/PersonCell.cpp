@@ -1,6 +1,5 @@
 #include "store/PersonCell.h"
 
-
 namespace aror {
 
 Rect PersonCell::listFrame()

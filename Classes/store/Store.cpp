@@ -42,8 +42,9 @@ Ref<Sprite> categoryTray(const Category& category, std::string_view cover, std::
 
 Ref<MenuItem> categoryButton(const Category& category, Callback action)
 {
-    const auto button = MenuItemSprite::create(categoryTray(category, "ui-shops-image-tray-shine.png"),
-                                               categoryTray(category, "ui-shops-image-tray-overlay.png"), std::move(action));
+    const auto button =
+        MenuItemSprite::create(categoryTray(category, "ui-shops-image-tray-shine.png"),
+                               categoryTray(category, "ui-shops-image-tray-overlay.png"), std::move(action));
     button->setDisabledImage(categoryTray(category, {}, Shaders::Greyscale));
     button->add(Sprite::create("ui-shops-price-tray.png"), {button->width() / 2, 25});
     button->add(subtitleText(category.name), {button->width() / 2, 22});
@@ -111,7 +112,8 @@ void Store::layout()
     const auto buttons = contentLayer->add(CustomMenu::create(getMenuPriority()), Point{});
     Point place{screenWidth() / 6, screenHeight() / 2 - 4};
     for (const Category& category : Categories) {
-        buttons->add(categoryButton(category, weakCall(this, [this, name = category.name] { selectCategory(name); })), place);
+        buttons->add(categoryButton(category, weakCall(this, [this, name = category.name] { selectCategory(name); })),
+                     place);
         place.x += screenWidth() / 3;
     }
 }
@@ -135,12 +137,14 @@ float Store::startPage()
 Ref<TileStrip> Store::startStripPage()
 {
     const float bottom = startPage();
-    return contentLayer->add(TileStrip::create({screenWidth(), contentTop - bottom}, getMenuPriority(), 20, 10), {0, bottom}, 2);
+    return contentLayer->add(TileStrip::create({screenWidth(), contentTop - bottom}, getMenuPriority(), 20, 10),
+                             {0, bottom}, 2);
 }
 
 float Store::addBottomBar()
 {
-    const auto bar = contentLayer->add(Sprite::create("ui-shops-strip-lower.png"), {screenWidth() / 2, 0}, Anchor::Bottom);
+    const auto bar =
+        contentLayer->add(Sprite::create("ui-shops-strip-lower.png"), {screenWidth() / 2, 0}, Anchor::Bottom);
     const Point centre = bar->getBoundingBox().centre();
     contentLayer->add(Sprite::create("ui-store-coins-tray.png"), centre - Point{20, 0}, Anchor::Right);
     contentLayer->add(Sprite::create("ui-store-gems-tray.png"), centre + Point{20, 0}, Anchor::Left);
@@ -177,7 +181,8 @@ void Store::showForSharing()
                       screenCentre() + Point{0, 80});
     Point place{screenWidth() / 8, screenHeight() / 2 - 30};
     for (const char* channel : ShareChannel::All) {
-        contentLayer->add(StoreSharingTab::create(channel, getMenuPriority()), place)->shrinkToWidth(screenWidth() / 4 - 8);
+        contentLayer->add(StoreSharingTab::create(channel, getMenuPriority()), place)
+            ->shrinkToWidth(screenWidth() / 4 - 8);
         place.x += screenWidth() / 4;
     }
 }

@@ -1,6 +1,5 @@
 #include "store/StoreBgTile.h"
 
-
 namespace aror {
 
 void StoreBgTile::init(int menuPriority)

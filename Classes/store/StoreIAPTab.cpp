@@ -1,6 +1,5 @@
 #include "store/StoreIAPTab.h"
 
-
 namespace aror {
 
 void StoreIAPTab::init(const Product& offer)

@@ -25,7 +25,9 @@ void StoreSharingTab::init(const std::string& channelName, int menuPriority)
 
 Ref<Sprite> StoreSharingTab::makeCard(bool grey) const
 {
-    const auto sprite = [grey](std::string_view picture) { return grey ? greySprite(picture) : Sprite::create(picture); };
+    const auto sprite = [grey](std::string_view picture) {
+        return grey ? greySprite(picture) : Sprite::create(picture);
+    };
     auto card = sprite(StoreArt::Card);
     card->add(sprite(ShareChannel::picture(channel)), card->middle());
     const auto title = card->add(bodyTitleText(ShareChannel::title(channel)), {card->width() / 2, card->height() - 23});

@@ -22,7 +22,8 @@ void StoreSharingTile::setItem(const std::string& channelName)
     const auto reward = contentLayer->add(bodyTitleText("+ 1"), onCard(-0.15f) + Point{10, 0});
     addIconBefore(*reward, StoreArt::Gem, reward->getY());
 
-    shareButton = HUDButton::create(weakCall(this, &StoreSharingTile::activate), "ui-hire-button.png", "ui-stock-button-p-1.png");
+    shareButton =
+        HUDButton::create(weakCall(this, &StoreSharingTile::activate), "ui-hire-button.png", "ui-stock-button-p-1.png");
     menu->add(shareButton, onCard(-0.35f))->setCentredText("Share");
 }
 

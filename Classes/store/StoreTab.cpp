@@ -1,6 +1,5 @@
 #include "store/StoreTab.h"
 
-
 namespace aror {
 
 void StoreTab::init()

@@ -1,6 +1,5 @@
 #include "store/TileStrip.h"
 
-
 namespace aror {
 
 namespace {
@@ -35,7 +34,8 @@ Ref<StripTile> TileStrip::tabForTouch(const Touch& touch) const
 {
     if (isClippedAt(touch.location))
         return nullptr;
-    const auto under = std::ranges::find_if(tiles, [&](auto& tile) { return tile->containsWorldPoint(touch.location); });
+    const auto under =
+        std::ranges::find_if(tiles, [&](auto& tile) { return tile->containsWorldPoint(touch.location); });
     return under == tiles.end() ? nullptr : *under;
 }
 

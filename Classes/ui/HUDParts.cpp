@@ -140,7 +140,8 @@ void HUD::untwiddleObjectivesButton()
     statusTray->getObjectivesButton().untwiddle();
 }
 
-void HUD::scheduleNewsTicker(const std::string& text, float interval, int repeat, float delay, Callback onStart, Callback onEnd)
+void HUD::scheduleNewsTicker(const std::string& text, float interval, int repeat, float delay, Callback onStart,
+                             Callback onEnd)
 {
     ticker->arm(text, interval, repeat, delay, std::move(onStart), std::move(onEnd));
 }

@@ -61,8 +61,8 @@ void LevelUpLayer::onExit()
 void LevelUpLayer::nextStep()
 {
     static constexpr std::array Steps{
-        &LevelUpLayer::showBackground,  &LevelUpLayer::showLevelUpLabel, &LevelUpLayer::showStar,
-        &LevelUpLayer::showLevelNumber, &LevelUpLayer::showReward,       &LevelUpLayer::showUnlockedLabel,
+        &LevelUpLayer::showBackground,        &LevelUpLayer::showLevelUpLabel, &LevelUpLayer::showStar,
+        &LevelUpLayer::showLevelNumber,       &LevelUpLayer::showReward,       &LevelUpLayer::showUnlockedLabel,
         &LevelUpLayer::showUnlockedBuildings, &LevelUpLayer::showCrossButton};
     const double wait = (this->*Steps[step++])();
     if (step < Steps.size())

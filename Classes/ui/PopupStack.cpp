@@ -132,8 +132,8 @@ void PopupStack::updateWorld()
 {
     if (Region* region = WorldLayer::sharedWorldLayer().getCurrentRegion())
         inactiveRegions.insert(region);
-    const auto change = isIdle() ? &GameObjectController::makeControllerActive
-                                 : &GameObjectController::makeControllerInactive;
+    const auto change =
+        isIdle() ? &GameObjectController::makeControllerActive : &GameObjectController::makeControllerInactive;
     for (Region* region : inactiveRegions) {
         (region->getCharacterController()->*change)();
         (region->getBuildingController()->*change)();

@@ -50,7 +50,8 @@ void SeasonalTray::refresh()
     const auto& elves = ElfFactory::defaultFactory();
     showCount(*potionsLabel, Wallet::sharedWallet().getPotions());
     showCount(*candyBarsLabel, Wallet::sharedWallet().getCandyBars());
-    showCount(*elvesLabel, std::max(0, clampToInt(static_cast<double>(elves.getElfCount()) + elves.getIAPElvesCount())));
+    showCount(*elvesLabel,
+              std::max(0, clampToInt(static_cast<double>(elves.getElfCount()) + elves.getIAPElvesCount())));
 }
 
 } // namespace aror

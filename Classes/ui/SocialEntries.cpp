@@ -46,7 +46,8 @@ void SocialEntries::fbDidLikeNotification()
 
 void SocialEntries::fbInviteNotification()
 {
-    thankOnce(Setting::FbInviteRewarded, "This pellowick world just got a little larger thanks you :). Have some coins");
+    thankOnce(Setting::FbInviteRewarded,
+              "This pellowick world just got a little larger thanks you :). Have some coins");
 }
 
 void SocialEntries::fbDidLoginNotification()

@@ -43,7 +43,9 @@ Action eased(Action action, std::function<double(double)> curve)
     result.begin = [begin = action.begin, curve](Node& node) -> Step {
         return [step = begin(node), curve](double t) { step(t >= 1 ? 1 : curve(t)); };
     };
-    result.reversed = [action, curve] { return eased(reverse(action), [curve](double t) { return 1 - curve(1 - t); }); };
+    result.reversed = [action, curve] {
+        return eased(reverse(action), [curve](double t) { return 1 - curve(1 - t); });
+    };
     return result;
 }
 
@@ -129,9 +131,8 @@ Action easeOut(Action action, float rate)
 
 Action easeInOut(Action action, float rate)
 {
-    return eased(std::move(action), [rate](double t) {
-        return t < 0.5 ? std::pow(2 * t, rate) / 2 : 1 - std::pow(2 - 2 * t, rate) / 2;
-    });
+    return eased(std::move(action),
+                 [rate](double t) { return t < 0.5 ? std::pow(2 * t, rate) / 2 : 1 - std::pow(2 - 2 * t, rate) / 2; });
 }
 
 Action bounceOut(Action action)

@@ -17,7 +17,8 @@ namespace {
 // No sound file includes or extends as deeply as this.
 constexpr int DeepestChain = 16;
 constexpr auto DefaultSkin = "default";
-constexpr std::array<const char*, BonePose::ChannelCount> ChannelNames{"x", "y", "rotate", "scaleX", "scaleY", "opacity"};
+constexpr std::array<const char*, BonePose::ChannelCount> ChannelNames{"x",      "y",      "rotate",
+                                                                       "scaleX", "scaleY", "opacity"};
 
 // Lays `over` on `base`. Objects are merged member by member for that many levels; anything else is replaced.
 void overlay(Json::Value& base, const Json::Value& over, int levels)
@@ -224,7 +225,8 @@ private:
         const auto* end = text.data() + text.size();
         if (text.size() != 7 || text[0] != '#' || std::from_chars(text.data() + 1, end, rgb, 16).ptr != end)
             fail(fmt::format("\"{}\" is not a colour", text));
-        return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb)};
+        return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                static_cast<std::uint8_t>(rgb)};
     }
 
     void readAnimation(const Json::Value& animations, const std::string& name)
@@ -263,7 +265,8 @@ private:
         for (const auto& [time, name] : keysOf(track, animation.duration, track.size())) {
             std::optional<int> attachment;
             if (!name.isNull())
-                attachment = name == "" ? NotFound : lookUp(data.slots[slot].attachments, "attachment", name.asString());
+                attachment =
+                    name == "" ? NotFound : lookUp(data.slots[slot].attachments, "attachment", name.asString());
             animation.slotKeys[slot].push_back({time, attachment});
         }
     }

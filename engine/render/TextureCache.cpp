@@ -30,7 +30,8 @@ std::optional<Image> measurePng(const std::filesystem::path& path)
             number = number << 8 | static_cast<unsigned char>(byte);
         return number <= LargestSide ? static_cast<int>(number) : 0;
     };
-    return head.starts_with(Opening) && side(0) > 0 && side(4) > 0 ? std::optional(Image{side(0), side(4), {}}) : std::nullopt;
+    return head.starts_with(Opening) && side(0) > 0 && side(4) > 0 ? std::optional(Image{side(0), side(4), {}})
+                                                                   : std::nullopt;
 }
 
 } // namespace

@@ -61,7 +61,8 @@ void Sprite::draw(DrawList& list, const DrawState& state)
     const Material material{spriteBlend, shaderKey.empty() ? nullptr : shaderCache().find(shaderKey)};
     Transform transform = state.transform;
     if (flipX || flipY)
-        transform = transform * Transform::place(getContentSize().at({flipX, flipY}), 0, flipX ? -1 : 1, flipY ? -1 : 1);
+        transform =
+            transform * Transform::place(getContentSize().at({flipX, flipY}), 0, flipX ? -1 : 1, flipY ? -1 : 1);
     if (stretched)
         drawStretched(list, transform, state.tint, material);
     else

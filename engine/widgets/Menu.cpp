@@ -40,7 +40,8 @@ Ref<MenuItem> Menu::itemAt(Point world) const
     if (!menuEnabled || !isShowing() || isClippedAt(world))
         return nullptr;
     for (const auto& child : getChildren())
-        if (auto item = as<MenuItem>(child); item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(world))
+        if (auto item = as<MenuItem>(child);
+            item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(world))
             return item;
     return nullptr;
 }

@@ -92,7 +92,10 @@ TEST_F(Festivities, TheNearerThePopTheFurtherAnElfRuns)
 
 TEST_F(Festivities, SantaThrowsOneGiftACrossingUntilHeIsRemoved)
 {
-    beginWith(Value::dictionary({{"santaGemsValue", 9}, {"santaElixirsPercent", 100}, {"santaElixirsValue", 7}, {"santaTimeToEnterWorldInSeconds", 30}}));
+    beginWith(Value::dictionary({{"santaGemsValue", 9},
+                                 {"santaElixirsPercent", 100},
+                                 {"santaElixirsValue", 7},
+                                 {"santaTimeToEnterWorldInSeconds", 30}}));
     CharacterFactory::defaultFactory().createSanta(&people(), "santa", RecordId::ChristmasTree);
     const Weak<GameObjectView> santa = people().getViews().get("santa");
     santa.lock()->selected();

@@ -17,7 +17,8 @@ protected:
     void begin(const Value& save = fixture("christmas.json"))
     {
         ShoppingTest::begin(save);
-        tree = as<ChristmasTreeModel>(BuildingMasterController::sharedController().getModelForKey(RecordId::ChristmasTree));
+        tree = as<ChristmasTreeModel>(
+            BuildingMasterController::sharedController().getModelForKey(RecordId::ChristmasTree));
     }
 
     // The tinsel brews 12 elixir in three minutes.
@@ -124,7 +125,8 @@ TEST_F(TreePopups, ARewardIsRefusedWithoutItsBuildingOrItsPrice)
     begin(withValueAt(fixture("christmas.json"), "wallet.potions", 24));
     open(ChristmasTreeRewardsPopup::create(tree));
     tapButtonOf("\"Festive Florist\"");
-    ASSERT_TRUE(play("expect \"Oops! This building isn't constructed yet!\"\ntap \"Okay\"\nwait 1s\nscroll-to \"Winter Bargains\""));
+    ASSERT_TRUE(play(
+        "expect \"Oops! This building isn't constructed yet!\"\ntap \"Okay\"\nwait 1s\nscroll-to \"Winter Bargains\""));
     tapButtonOf("\"Winter Bargains\"");
     EXPECT_TRUE(isOnScreen("\"Not enough Elixir !\""));
     EXPECT_EQ(wallet().getPotions(), 24);
@@ -136,7 +138,8 @@ TEST_F(TreePopups, AnActiveRewardCountsDownInItsRowAndCanThenBeBoughtAgain)
     for (const char* key : {"lights", "discount", "discount"})
         open(ChristmasTreeRewardsPopup::create(tree))->buyReward(tree->rewardForKey(key));
     EXPECT_EQ(wallet().getPotions(), 365);
-    ASSERT_TRUE(play("wait 1s\nexpect \"Active\"\nscroll-to \"01:59:5\"\naway 7190s\nwait-for \"00:00:0\" 1s\nwait-for-no \"00:00:0\" 10s"));
+    ASSERT_TRUE(play("wait 1s\nexpect \"Active\"\nscroll-to \"01:59:5\"\naway 7190s\nwait-for \"00:00:0\" "
+                     "1s\nwait-for-no \"00:00:0\" 10s"));
     tapButtonOf("\"Winter Bargains\"");
     EXPECT_EQ(wallet().getPotions(), 340);
 }

@@ -44,7 +44,8 @@ TEST_F(Friends, AGiftGoesToWhomThePromptNamedEvenIfTheRowsChangeMeanwhile)
     ASSERT_TRUE(play("tap \"Yes\"\nwait 1s"));
     const auto requests = server.takeRequests();
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].data(), R"({"gift":{"type":"coins","value":"100"},"to":"player-ada"})" "\n");
+    EXPECT_EQ(requests[0].data(), R"({"gift":{"type":"coins","value":"100"},"to":"player-ada"})"
+                                  "\n");
     EXPECT_EQ(wallet().getCoins(), 900);
 }
 

@@ -23,7 +23,10 @@ protected:
         store = open(NewStorePopup::create());
     }
 
-    static Value florist() { return BuildingFactory::defaultFactory().getBuildingSequenceInfo(RecordId::SecondBusiness); }
+    static Value florist()
+    {
+        return BuildingFactory::defaultFactory().getBuildingSequenceInfo(RecordId::SecondBusiness);
+    }
 
     Ref<NewStorePopup> store;
 };
@@ -44,7 +47,8 @@ TEST_F(StoreWindow, CountsTheCoinsDownBehindABlockAndOnlyThenCharges)
     game.wait(1);
     EXPECT_EQ(std::pair(wallet().getCoins(), countBuildings()), std::pair(700, 3));
     EXPECT_TRUE(store->hasEnded());
-    const auto placed = std::ranges::find_if(game.getRecord(), [](auto& line) { return line.find("Building Placed") != line.npos; });
+    const auto placed =
+        std::ranges::find_if(game.getRecord(), [](auto& line) { return line.find("Building Placed") != line.npos; });
     ASSERT_NE(placed, game.getRecord().end());
     EXPECT_NE(placed->find("1000"), placed->npos) << *placed;
 }
@@ -53,7 +57,8 @@ TEST_F(StoreWindow, APurchaseIsCalledOffWhenTheWindowLeavesTheScene)
 {
     openStore();
     ASSERT_TRUE(play("tap \"Petal Pushers\"\nwait 0.5s"));
-    hud().showDialog(CharacterDialogOverlay::create(Value::array({Value::dictionary({{"character", RecordId::Protagonist}, {"dialog", "Wait a moment!"}})})));
+    hud().showDialog(CharacterDialogOverlay::create(
+        Value::array({Value::dictionary({{"character", RecordId::Protagonist}, {"dialog", "Wait a moment!"}})})));
     ASSERT_TRUE(play("talk\nwait 2s\nexpect \"1000\"\ntap \"Petal Pushers\"\nwait 0.5s"));
 
     hud().closeAllOverlays();
@@ -115,12 +120,13 @@ TEST_F(StoreWindow, TheElfPackIsKnownByItsIdAndTheOtherPicturesGoByPosition)
         return offers;
     };
     using Offers = std::vector<std::string>;
-    EXPECT_EQ(describe(3), (Offers{"35 $2.99 ui-treasure-handful-of-gems.png", "10 $0.99 ui-treasure-bundle-of-gems.png",
-                                   "65 $4.99 ui-treasure-ship.png"}));
+    EXPECT_EQ(describe(3), (Offers{"35 $2.99 ui-treasure-handful-of-gems.png",
+                                   "10 $0.99 ui-treasure-bundle-of-gems.png", "65 $4.99 ui-treasure-ship.png"}));
 
     WorldLayer::sharedWorldLayer().startChristmas();
-    EXPECT_EQ(describe(4), (Offers{"35 $2.99 ui-treasure-handful-of-gems.png", "10 $0.99 ui-treasure-handful-of-gems.png",
-                                   "20 $0.99 ui-store-treasure-xmas-spawn-elves.png", "65 $4.99 ui-treasure-chest.png"}));
+    EXPECT_EQ(describe(4),
+              (Offers{"35 $2.99 ui-treasure-handful-of-gems.png", "10 $0.99 ui-treasure-handful-of-gems.png",
+                      "20 $0.99 ui-store-treasure-xmas-spawn-elves.png", "65 $4.99 ui-treasure-chest.png"}));
 }
 
 TEST_F(StoreWindow, AnOfferOfNoKnownKindShowsZerosAndSellsNothing)
@@ -137,7 +143,8 @@ TEST_F(StoreWindow, CostumesAreFreeAndNeedTheirOwnerInTown)
     openStore();
     store->storeButonPressed("COSTUME_button");
     ASSERT_TRUE(play("expect \"Costumes\"\ntap \"Disco Sal\"\ntap \"Merry Mabel\"\nwait 1s"));
-    EXPECT_EQ(CharacterMasterController::sharedController().getOwnerForKey(RecordId::FirstTutorialOwner)->getSkin(), "mabel-festive");
+    EXPECT_EQ(CharacterMasterController::sharedController().getOwnerForKey(RecordId::FirstTutorialOwner)->getSkin(),
+              "mabel-festive");
     EXPECT_EQ(wallet().getGems(), 5);
 }
 
@@ -145,10 +152,13 @@ TEST_F(StoreWindow, SharingWorksFromTheButtonAndFromTheCardOfAGreyOne)
 {
     begin();
     hud().getFreeGems();
-    ASSERT_TRUE(play("wait-for \"Free Gems\"\nscroll-to \"Email\"\nwait 1s\ntap \"Share\"@4\nexpect-recorded \"open | mailto:\" 1"));
+    ASSERT_TRUE(play(
+        "wait-for \"Free Gems\"\nscroll-to \"Email\"\nwait 1s\ntap \"Share\"@4\nexpect-recorded \"open | mailto:\" 1"));
 
     SocialManager::sharedManager().refreshChannelStats(Value::dictionary({{"text", 2}}));
-    const auto isEnabled = [](std::string_view label) { return findTarget(label)->node->findAncestor<MenuItem>()->isEnabled(); };
+    const auto isEnabled = [](std::string_view label) {
+        return findTarget(label)->node->findAncestor<MenuItem>()->isEnabled();
+    };
     EXPECT_TRUE(isEnabled("\"Share\"@3"));
     EXPECT_FALSE(isEnabled("\"Share\"@4"));
     EXPECT_TRUE(play("tap \"Email\"\nexpect-recorded \"open | mailto:\" 2"));

@@ -27,7 +27,10 @@ protected:
 
     static HUD& hud() { return HUD::commonHUD(); }
     static Wallet& wallet() { return Wallet::sharedWallet(); }
-    static int countBuildings() { return BuildingMasterController::sharedController().getAllExistingBuildings().size(); }
+    static int countBuildings()
+    {
+        return BuildingMasterController::sharedController().getAllExistingBuildings().size();
+    }
     static Point placeOf(std::string_view target) { return findTarget(target).value_or(Target{}).centre; }
 };
 

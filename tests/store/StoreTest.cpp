@@ -68,7 +68,8 @@ TEST_F(OlderStore, BalancesFollowADealAndNeedNoLabelsOnTheCategoryScreen)
         wait 1s
     )"));
     wallet().addGems(40);
-    EXPECT_TRUE(play("wait 1s\ntap \"Houses\"\nexpect \"42\"\ntap control:cid-storebutton-close\nexpect-no \"Houses\""));
+    EXPECT_TRUE(
+        play("wait 1s\ntap \"Houses\"\nexpect \"42\"\ntap control:cid-storebutton-close\nexpect-no \"Houses\""));
 }
 
 TEST_F(OlderStore, ASharingTabWorksOnlyWhileItsChannelHasShares)

@@ -45,7 +45,8 @@ bool Sheet::bake(int pixelsPerPoint, const Path& folder) const
         const auto& place = page->places[index];
         frames[index].set("rect", fmt::format("{} {} {} {}", place.x, place.y, place.width, place.height));
     }
-    return page->image.save(folder / textureName) && std::all_of(listNames.begin(), listNames.end(), [&](const auto& name) { return list.save(folder / name); });
+    return page->image.save(folder / textureName) &&
+           std::all_of(listNames.begin(), listNames.end(), [&](const auto& name) { return list.save(folder / name); });
 }
 
 } // namespace bake

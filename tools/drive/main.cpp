@@ -18,5 +18,6 @@ int main(int count, char** arguments)
 
     if (!save.empty() && !session.useSave(engine::readFile(save).value_or("")))
         return 1;
-    return aror::playScript(session, engine::readFile(script == "-" ? "/dev/stdin" : script).value_or(""), script) ? 0 : 1;
+    return aror::playScript(session, engine::readFile(script == "-" ? "/dev/stdin" : script).value_or(""), script) ? 0
+                                                                                                                   : 1;
 }

@@ -39,18 +39,18 @@ Popup activeRewards()
     return ChristmasTreeRewardsPopup::create(tree());
 }
 
-const Hall hall(
-    "seasonal", "christmas.json",
-    {
-        {"intro", ChristmasPopup::create},
-        {"bare-tree", treePopup},
-        {"brewing", decoratedTree},
-        {"elixir-ready", treePopup, "away 5m\nscroll-to \"Angel Star\"\nwait 1s"},
-        {"rewards", [] { return ChristmasTreeRewardsPopup::create(tree()); }, "scroll-to \"A Visit from Santa\"\nwait 1s"},
-        {"active-rewards", activeRewards},
-        {"elf-pack", NewStorePopup::create, "tap picture:ui-store-catagory-button-treasure-icon-bw.png"},
-        {"older-elf-pack", Store::create, "tap \"Treasure\""},
-    });
+const Hall hall("seasonal", "christmas.json",
+                {
+                    {"intro", ChristmasPopup::create},
+                    {"bare-tree", treePopup},
+                    {"brewing", decoratedTree},
+                    {"elixir-ready", treePopup, "away 5m\nscroll-to \"Angel Star\"\nwait 1s"},
+                    {"rewards", [] { return ChristmasTreeRewardsPopup::create(tree()); },
+                     "scroll-to \"A Visit from Santa\"\nwait 1s"},
+                    {"active-rewards", activeRewards},
+                    {"elf-pack", NewStorePopup::create, "tap picture:ui-store-catagory-button-treasure-icon-bw.png"},
+                    {"older-elf-pack", Store::create, "tap \"Treasure\""},
+                });
 
 } // namespace
 } // namespace aror
