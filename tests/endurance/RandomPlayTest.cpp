@@ -154,7 +154,7 @@ protected:
     void expectSameCityRestored()
     {
         const Value stored = game.saved();
-        if (!isCurrentSave(stored) || stored == start)
+        if (!isCurrentSave(stored))
             return;
         expectWorkersAndBuildingsAgree(stored);
         setWallClock([&stored] { return stored["timestamp"].toInt64(); });
@@ -178,6 +178,10 @@ TEST_P(RandomPlay, BreaksNothingAndLosesNothing)
     game.setup.seed = (firstSeed() + GetParam()) * 100;
     seedRandom(game.setup.seed);
     setTheStage();
+    // Whatever the first restoring loses would otherwise be missing on both sides of every later comparison.
+    if (GetParam() % 4 == 1) {
+        EXPECT_TRUE(survives(game, [&] { expectSameCityRestored(); })) << "before any play";
+    }
 
     for (int life = 1; life <= lives; ++life) {
         ASSERT_TRUE(survives(game, [&] { playRounds(roundsPerLife); })) << "in life " << life;
