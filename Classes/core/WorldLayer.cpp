@@ -147,7 +147,7 @@ void WorldLayer::enableCinematicMode()
 void WorldLayer::disableCinematicMode()
 {
     enableControls();
-    HUD::commonHUD().hideHUD(false);
+    HUD::commonHUD().showHUD();
     topBar->runAction(act::moveTo(1, {0, screenHeight()}));
     bottomBar->runAction(act::moveTo(1, {0, -BarHeight}));
 }
