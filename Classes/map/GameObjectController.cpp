@@ -1,5 +1,7 @@
 #include "map/GameObjectController.h"
 
+#include "ui/SpotLight.h"
+
 namespace aror {
 
 void GameObjectController::update(float dt)
@@ -26,10 +28,12 @@ Ref<GameObjectView> GameObjectController::viewForLocation(Point world) const
 
 bool GameObjectController::willReceiveTouch(const Touch& touch, Point& scrollTarget)
 {
+    // Whoever stands in front of the one in the spotlight must not take the only tap that is let through.
+    const auto lit = SpotLight::sharedLight().getSpotNode();
     Ref<GameObjectView> hit;
     for (const auto& view : views.values()) {
         if (view->isVisible() && view->touchHitTest(touch))
-            hit = view;
+            hit = hit && hit == lit ? hit : view;
         else if (view->getSelected())
             view->deselected();
     }

@@ -255,6 +255,9 @@ void Transporter::leaveStreet(bool atStreetsEnd)
 
 bool Transporter::onTouchBegan(const Touch& touch)
 {
+    // The vehicle hears touches before any popup, and one that opened during the ride could never be closed.
+    if (HUD::commonHUD().getFrontScreen())
+        return false;
     vehicle->playAnimation(Moving);
     if (state != TransporterState::Carrying)
         return state == TransporterState::Fetching;
