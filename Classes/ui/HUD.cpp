@@ -236,14 +236,14 @@ void HUD::unblockAllTouches()
 // In the order in which they are offered touches.
 Node* HUD::getFrontScreen() const
 {
+    if (Node* map = childOfKind<WorldMapLayer>(WorldLayer::sharedWorldLayer()))
+        return map;
     if (Node* overlay = childOfKind<DialogueOverlay>(*this))
         return overlay;
     if (getCurrentDialog())
         return getCurrentDialog().get();
     if (Node* clipping = childOfKind<NewsPaperClipping>(*this))
         return clipping;
-    if (Node* map = childOfKind<WorldMapLayer>(WorldLayer::sharedWorldLayer()))
-        return map;
     return getOverLayArray().empty() ? nullptr : getOverLayArray().back().get();
 }
 
