@@ -49,11 +49,11 @@ bool businessLetsGo(const WorkerModel& worker)
     return !buildings || buildings->fireWorker(worker.getModelKey(), worker.getBusinessKey());
 }
 
-Value actionEntry(const ListAction& action, double secondsLeft)
+Value actionEntry(const ListAction& action, int secondsLeft)
 {
     return Value::dictionary({
         {"character", action.getCharacterKey()},
-        {"time", clampToInt(std::max(0.0, secondsLeft))},
+        {"time", secondsLeft},
         {"id", action.getKey()},
     });
 }
@@ -388,9 +388,9 @@ Value CharacterController::savedListActions() const
 {
     Value entries = Value::array();
     for (const auto& [key, owner] : allOwners) {
+        // No time left stands for a reward that waits, so a running job keeps at least a second.
         if (const auto& job = owner->getAction(); job && !job->getIsStoryBased())
-            entries.append(actionEntry(*job, job->getTimeTillCompletion()));
-        // Restored with no time left, it ends at once and offers its reward again.
+            entries.append(actionEntry(*job, std::max(1, clampToInt(job->getTimeTillCompletion()))));
         else if (const auto& unpaid = owner->getOwnerView()->getUncollectedAction())
             entries.append(actionEntry(*unpaid, 0));
     }

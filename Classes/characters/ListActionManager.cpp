@@ -1,8 +1,9 @@
 #include "characters/ListActionManager.h"
 
 #include "characters/CharacterMasterController.h"
-#include "characters/CharacterModel.h"
 #include "characters/IndividualAction.h"
+#include "characters/OwnerModel.h"
+#include "characters/OwnerView.h"
 #include "characters/ProtagonistController.h"
 #include "core/RecordIds.h"
 #include "core/TouchDBHelper.h"
@@ -74,7 +75,7 @@ Ref<ListAction> ListActionManager::actionForEntry(const Value& entry) const
 void ListActionManager::loadAction(const Value& entry, std::int64_t secondsAway, Region* region)
 {
     const auto action = actionForEntry(entry);
-    const auto performer = CharacterMasterController::sharedController().getModelForKey(entry["character"].text());
+    const auto performer = CharacterMasterController::sharedController().getOwnerForKey(entry["character"].text());
     if (!action || !performer || performer->getAction()) {
         logWarning("Skipping the saved action \"{}\" of \"{}\"", entry["id"].text(), entry["character"].text());
         return;
@@ -82,6 +83,12 @@ void ListActionManager::loadAction(const Value& entry, std::int64_t secondsAway,
 
     if (performer->getModelKey() == RecordId::Protagonist && performer->getController()->getRegion() != region)
         ProtagonistController::sharedController().spawnProtagonistInRegion(region);
+
+    // The job ended, and was announced, before the game was saved. Only its reward is left.
+    if (entry["time"].toDouble() == 0 && !action->getLocked() && !action->getIsStoryBased()) {
+        performer->getOwnerView()->offerReward(action);
+        return;
+    }
     action->setTimeTillCompletion(timeLeft(entry, secondsAway));
     performer->loadAction(action);
 }

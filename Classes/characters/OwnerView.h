@@ -54,6 +54,7 @@ public:
     void loadAction(const Ref<ListAction>& action) override;
     void listActionStarted(const Ref<ListAction>& action) override;
     void listActionEnded(const Ref<ListAction>& action) override;
+    void offerReward(const Ref<ListAction>& action);
     void collectListActionReward() override;
     // The finished job whose reward waits under the thumbs-up.
     const Ref<ListAction>& getUncollectedAction() const { return uncollectedAction; }
@@ -95,7 +96,6 @@ private:
     void holdForTalk();
     void releaseFromTalk();
     void leaveTarget(const Ref<ListAction>& action);
-    void offerReward(const Ref<ListAction>& action);
     void payUncollectedAction();
 
     Ref<BuildingCharacterIcon> actionSpeedupIcon;
