@@ -65,8 +65,9 @@ TEST_F(ValueTest, APropertyListKeepsEveryTextAndRefusesWhatIsMalformed)
                 Value::array({"1", "1.5", Value::dictionary()}));
 
     std::string deep;
-    for (int level = 0; level < 10000; ++level)
-        deep = "<array>" + deep + "</array>";
+    for (const char* tag : {"<array>", "</array>"})
+        for (int level = 0; level < 10000; ++level)
+            deep += tag;
     for (const std::string body : {"", "<dict>", "<dict><key>a</key></dict>", "<dict><string/><string/></dict>",
                                    "<array>stray</array>", "<what/>", deep.c_str()})
         EXPECT_FALSE(parsePropertyList("<plist>" + body + "</plist>")) << body.substr(0, 40);
