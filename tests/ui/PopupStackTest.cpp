@@ -55,7 +55,8 @@ TEST_F(PopupStackTest, AClosingPopupTakesNoPressesAndClosesOnce)
     EXPECT_EQ(probe->presses, 0);
     EXPECT_EQ(probe->closes, 1);
     EXPECT_EQ(probe->ends, 1);
-    EXPECT_EQ(openPopups(), 0u);
+    // The press went through to the map, which may have opened a popup of its own.
+    EXPECT_EQ(std::ranges::count(hud().getOverLayArray(), probe), 0);
 }
 
 TEST_F(PopupStackTest, SweptAwayPopupsEndWithoutTheirCallbackAndAreNotRefreshed)
