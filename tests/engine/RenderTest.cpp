@@ -188,5 +188,25 @@ TEST_F(BatchTest, FiveHundredSpritesFromOneSheetAreOneDrawCall)
     EXPECT_EQ(batches[0].quadCount, 500);
 }
 
+TEST(DrawList, AQuadJoinsAnEarlierBatchOnlyPastWhatItDoesNotOverlap)
+{
+    const auto texture = Texture::fromImage(Image::filled(1, 1, Red));
+    DrawList list;
+    list.reset({100, 100});
+    const auto addAt = [&](const Ref<Texture>& fill, int x) { list.addQuad(fill, {}, {{x, 0}, {10, 10}}, {}, Red); };
+    addAt(texture, 0);
+    addAt(nullptr, 5);
+    addAt(texture, 50);
+    addAt(texture, 12);
+
+    std::vector<std::vector<float>> lefts;
+    for (const auto& batch : list.getBatches()) {
+        lefts.emplace_back();
+        for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad)
+            lefts.back().push_back(list.getVertices()[4 * quad].position.x);
+    }
+    EXPECT_EQ(lefts, (std::vector<std::vector<float>>{{0, 50}, {5}, {12}}));
+}
+
 } // namespace
 } // namespace engine
