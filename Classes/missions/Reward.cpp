@@ -87,10 +87,10 @@ bool Reward::onTouchBegan(const Touch& touch)
 
 void Reward::onTouchEnded(const Touch& touch)
 {
-    const auto touched = std::ranges::stable_partition(
-        pieces, [&](const auto& piece) { return !piece->containsWorldPoint(touch.location); });
-    const std::vector<Ref<RewardPiece>> taken(touched.begin(), touched.end());
-    pieces.erase(touched.begin(), touched.end());
+    const auto touched = std::stable_partition(
+        pieces.begin(), pieces.end(), [&](const auto& piece) { return !piece->containsWorldPoint(touch.location); });
+    const std::vector<Ref<RewardPiece>> taken(touched, pieces.end());
+    pieces.erase(touched, pieces.end());
     collect(taken);
 }
 

@@ -64,26 +64,30 @@ T& singleton()
     return *instance.value;
 }
 
+// Runs a member of the target, or a lambda, with the arguments if it takes them and otherwise without.
+template <class T, class Operation, class... Args>
+void invokeOn([[maybe_unused]] T* target, const Operation& operation, [[maybe_unused]] Args&&... arguments)
+{
+    if constexpr (std::is_member_function_pointer_v<Operation>) {
+        if constexpr (std::is_invocable_v<Operation, T*, Args...>)
+            (target->*operation)(std::forward<Args>(arguments)...);
+        else
+            (target->*operation)();
+    } else if constexpr (std::is_invocable_v<const Operation&, Args...>) {
+        operation(std::forward<Args>(arguments)...);
+    } else {
+        operation();
+    }
+}
+
 // A callback that does nothing once `target` is gone, and keeps it alive while it runs. `operation` is a member of the
 // target or a lambda; it gets the callback's arguments if it takes them.
 template <class T, class Operation>
 auto weakCall(T* target, Operation operation)
 {
-    return [target, life = target->weak_from_this(),
-            operation = std::move(operation)]<class... Args>([[maybe_unused]] Args&&... arguments) {
-        const auto alive = life.lock();
-        if (!alive)
-            return;
-        if constexpr (std::is_member_function_pointer_v<Operation>) {
-            if constexpr (std::is_invocable_v<Operation, T*, Args...>)
-                (target->*operation)(std::forward<Args>(arguments)...);
-            else
-                (target->*operation)();
-        } else if constexpr (std::is_invocable_v<const Operation&, Args...>) {
-            operation(std::forward<Args>(arguments)...);
-        } else {
-            operation();
-        }
+    return [target, life = target->weak_from_this(), operation = std::move(operation)](auto&&... arguments) {
+        if (const auto alive = life.lock())
+            invokeOn(target, operation, std::forward<decltype(arguments)>(arguments)...);
     };
 }
 

@@ -2,6 +2,7 @@
 #include "engine/runtime/Assets.h"
 #include "engine/runtime/Director.h"
 
+#include <fmt/format.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H

@@ -65,7 +65,7 @@ void HireMeCell::hire()
 {
     // Copies, because hiring fills this row anew.
     if (const auto callback = onHire)
-        callback(Ref(business));
+        callback(Ref<BusinessModel>(business));
 }
 
 } // namespace aror

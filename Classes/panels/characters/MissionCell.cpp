@@ -260,7 +260,7 @@ void MissionCell::collectReward()
     if (wantsHint())
         HintsLayer::sharedLayer().resetPointer();
     // By copy: a level gained refreshes the popup, which may hand this row to another goal.
-    Ref(goal)->collectAtOnce();
+    Ref<MissionGoal>(goal)->collectAtOnce();
     if (isRunning())
         showControl();
 }
