@@ -8,8 +8,12 @@ Ref<MaskingNode> MaskingNode::createWithMaskSprite(const Ref<Node>& node, const 
     return make<MaskingNode>(node, mask, offset, scale);
 }
 
-void MaskingNode::init(const Ref<Node>& node, const Ref<Sprite>& mask, Point offset, float scale)
+bool MaskingNode::init(const Ref<Node>& node, const Ref<Sprite>& mask, Point offset, float scale)
 {
+    if (!node || !mask) {
+        logWarning("A masked node needs {}", node ? "a mask" : "a node to show");
+        return false;
+    }
     originalNode = node;
     maskSprite = mask;
     contentOffset = offset;
@@ -25,6 +29,7 @@ void MaskingNode::init(const Ref<Node>& node, const Ref<Sprite>& mask, Point off
     contentTexture = RenderTexture::create(wholePoints);
     contentTexture->setPosition(middle());
     contentTexture->setBlend({BlendFactor::DestinationAlpha, BlendFactor::Zero});
+    return true;
 }
 
 // The node is on no scene, so it moves on only from here.

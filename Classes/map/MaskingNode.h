@@ -7,10 +7,10 @@ namespace aror {
 // Shows another node cut to the shape of a mask picture. Each update() draws it anew; the owner schedules that.
 class MaskingNode : public Node {
 public:
-    // The node is drawn at `scale`, `offset` away from the mask's middle.
+    // The node is drawn at `scale`, `offset` away from the mask's middle. Without a node or a mask, there is nothing.
     static Ref<MaskingNode> createWithMaskSprite(const Ref<Node>& node, const Ref<Sprite>& mask, Point offset,
                                                  float scale);
-    void init(const Ref<Node>& node, const Ref<Sprite>& mask, Point offset, float scale);
+    bool init(const Ref<Node>& node, const Ref<Sprite>& mask, Point offset, float scale);
 
     const Ref<Node>& getOriginalNode() const { return originalNode; }
     void setOriginalNode(const Ref<Node>& node) { originalNode = node; }

@@ -62,6 +62,9 @@ TEST_F(SeldomSeenTest, AMaskCutsANodeToItsShape)
     EXPECT_GT(covered, 0.4);
     EXPECT_LT(covered, 0.9);
 
+    EXPECT_FALSE(MaskingNode::createWithMaskSprite(ColorLayer::create({}, {10, 10}), nullptr, {}, 1));
+    EXPECT_FALSE(MaskingNode::createWithMaskSprite(nullptr, mask, {}, 1));
+
     EXPECT_TRUE(std::make_shared<MaskingNodev2>()->init("ui2-hud-gems-icon.png", "ui2-hud-coin-icon.png"));
     EXPECT_FALSE(std::make_shared<MaskingNodev2>()->init("absent.png", "ui2-hud-coin-icon.png"));
 }
