@@ -1,5 +1,6 @@
 #include "DesktopApp.h"
 
+#include "QuitQuestion.h"
 #include "core/GameApp.h"
 
 #include <SDL.h>
@@ -61,6 +62,10 @@ void DesktopApp::loop()
     while (!quitting) {
         for (SDL_Event event; SDL_PollEvent(&event);)
             handle(event);
+        if (quitQuestion) {
+            waitForAnswer();
+            continue;
+        }
         if (GameApp::sharedApplication().isInBackground()) {
             std::this_thread::sleep_for(BackgroundNap);
             continue;
@@ -71,12 +76,17 @@ void DesktopApp::loop()
 
         const auto now = Clock::now();
         director().step(std::min(Seconds(now - std::exchange(lastFrame, now)).count(), LongestFrame));
-        director().setFrameSize(window->getPixelSize());
-        window->draw(director().draw(), director().getViewport());
-        window->present();
+        drawFrame();
         // For screens that do not hold the pace, or hold a faster one. Waking a little early leaves those that do be.
         std::this_thread::sleep_until(now + Seconds(director().getFrameInterval() * 0.97));
     }
+}
+
+void DesktopApp::drawFrame()
+{
+    director().setFrameSize(window->getPixelSize());
+    window->draw(director().draw(), director().getViewport());
+    window->present();
 }
 
 void DesktopApp::handle(const SDL_Event& event)
@@ -88,7 +98,10 @@ void DesktopApp::handle(const SDL_Event& event)
         if (what == SDL_WINDOWEVENT_MINIMIZED || what == SDL_WINDOWEVENT_HIDDEN)
             enterBackground();
         else if (what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_MAXIMIZED || what == SDL_WINDOWEVENT_SHOWN)
-            GameApp::sharedApplication().enterForeground();
+            comeBack();
+        stillFrameStale = true;
+    } else if (quitQuestion) {
+        handleAnswer(event);
     } else if (GameApp::sharedApplication().isInBackground()) {
         return;
     } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) {
@@ -96,6 +109,21 @@ void DesktopApp::handle(const SDL_Event& event)
     } else {
         handleMouse(event);
     }
+}
+
+// The keys of the message box that the question stands in for: Escape is No, Return is Yes.
+void DesktopApp::handleAnswer(const SDL_Event& event)
+{
+    if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+        const SDL_Keycode key = event.key.keysym.sym;
+        if (key == SDLK_ESCAPE || key == SDLK_AC_BACK)
+            quitQuestion->answer(false);
+        else if (key == SDLK_RETURN || key == SDLK_KP_ENTER)
+            quitQuestion->answer(true);
+    } else {
+        handleMouse(event);
+    }
+    stillFrameStale = true;
 }
 
 void DesktopApp::handleMouse(const SDL_Event& event)
@@ -126,10 +154,37 @@ Point DesktopApp::pointAt(int x, int y) const
 
 void DesktopApp::askToQuit()
 {
-    // The box stops the frames for as long as it is up, so that time counts as time away.
+    const auto& scene = director().getRunningScene();
+    if (!scene) {
+        logWarning("There is no game yet to ask over whether to leave, so it goes on");
+        return;
+    }
+    // The game stands still under the question, so that time counts as time away.
     enterBackground();
-    quitting = window->askYesOrNo("Do you want to leave the game?");
-    if (!quitting)
+    quitQuestion = scene->add(QuitQuestion::create());
+    quitQuestion->show();
+    stillFrameStale = true;
+    logDebug("Asked whether to leave the game");
+}
+
+void DesktopApp::waitForAnswer()
+{
+    deliverMove();
+    if (const auto answer = quitQuestion->getAnswer()) {
+        quitQuestion.reset();
+        quitting = *answer;
+        if (!quitting)
+            comeBack();
+        return;
+    }
+    if (std::exchange(stillFrameStale, false))
+        drawFrame();
+    std::this_thread::sleep_for(Seconds(director().getFrameInterval()));
+}
+
+void DesktopApp::comeBack()
+{
+    if (!quitQuestion)
         GameApp::sharedApplication().enterForeground();
 }
 

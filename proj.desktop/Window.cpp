@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <utility>
+
 namespace aror {
 namespace {
 
@@ -98,18 +100,13 @@ void Window::present()
 
 void Window::showMessage(std::string_view title, std::string_view message)
 {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, std::string(title).c_str(), std::string(message).c_str(),
-                             window.get());
-}
-
-bool Window::askYesOrNo(std::string_view question)
-{
-    const std::string text(question);
-    const SDL_MessageBoxButtonData buttons[]{{SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
-                                             {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"}};
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window.get(), Title, text.c_str(), 2, buttons, nullptr};
-    int pressed = 0;
-    return SDL_ShowMessageBox(&box, &pressed) == 0 && pressed == 1;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, std::string(title).c_str(), std::string(message).c_str(),
+                                 window.get()) == 0)
+        return;
+    // Under X, SDL's boxes need the core fonts, which not every desktop has.
+    if (!std::exchange(messageBoxesFail, true))
+        logWarning("Message boxes can't be shown, so their texts go to the log: {}", SDL_GetError());
+    logWarning("{}: {}", title, message);
 }
 
 } // namespace aror

@@ -25,13 +25,14 @@ public:
     void draw(const DrawList& list, const Rect& viewport) { renderer->render(list, viewport); }
     void present();
 
+    // A box with one button. One that can't be shown is logged.
     void showMessage(std::string_view title, std::string_view message);
-    bool askYesOrNo(std::string_view question);
 
 private:
     Ref<SDL_Window> window;
     Ref<void> context;
     std::optional<Renderer> renderer;
+    bool messageBoxesFail = false;
 };
 
 } // namespace aror

@@ -4,6 +4,8 @@
 namespace aror::Priority {
 
 inline constexpr int ControlsBlock = -2147483647;
+// The desktop's quit question comes after the block, and is newer; its buttons come one ahead of it.
+inline constexpr int QuitQuestion = ControlsBlock;
 inline constexpr int Spotlight = -400001;
 inline constexpr int DialogueOverlay = -300001;
 inline constexpr int StatusList = -210001;

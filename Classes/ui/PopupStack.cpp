@@ -124,7 +124,7 @@ void PopupStack::fadeDimming(bool dark)
     dimming->stopAllActions();
     if (!dark)
         dimming->setOpacity(100);
-    dimming->runAction(act::fadeTo(DimmingTime, dark ? 170 : 0));
+    dimming->runAction(act::fadeTo(DimmingTime, dark ? DimmedOpacity : 0));
 }
 
 // The map's objects are active exactly when the stack is idle.

@@ -18,6 +18,9 @@ class UIOverlay;
 // before there is one.
 class PopupStack : public Layer {
 public:
+    // How dark the dimming beneath the top popup is.
+    static constexpr std::uint8_t DimmedOpacity = 170;
+
     static PopupStack& shared();
     void init();
 
