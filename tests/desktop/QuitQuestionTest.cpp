@@ -48,7 +48,10 @@ TEST_F(QuitQuestionTest, TakesEveryTouchAndAnswersWithTheButtonPressedOnce)
     launch(fixture("level-2.json"));
     WorldLayer::sharedWorldLayer().disableControls();
     const auto question = ask();
-    ASSERT_TRUE(play(R"(tap control:cid-hudbutton-store)"));
+    const auto listeners = touchDispatcher().getListeners();
+    ASSERT_GE(listeners.size(), 2U);
+    EXPECT_EQ(listeners[0]->getParent(), question->getContainer().get()) << "its buttons come first";
+    EXPECT_EQ(listeners[1], question) << "it swallows the rest";
     EXPECT_FALSE(question->getAnswer());
     ASSERT_TRUE(play(R"(tap "No")"));
     EXPECT_EQ(question->getAnswer(), false);
@@ -60,7 +63,7 @@ TEST_F(QuitQuestionTest, TakesEveryTouchAndAnswersWithTheButtonPressedOnce)
     const auto again = ask();
     ASSERT_TRUE(play(R"(tap "Yes")"));
     EXPECT_EQ(again->getAnswer(), true);
-    EXPECT_FALSE(play(R"(expect "Store")"));
+    EXPECT_TRUE(play(R"(expect-no "Do you want to leave the game?")"));
 }
 
 } // namespace
