@@ -32,9 +32,11 @@ bool MaskingNode::init(const Ref<Node>& node, const Ref<Sprite>& mask, Point off
     return true;
 }
 
-// The node is on no scene, so it moves on only from here.
+// The node is on no scene, so it moves on only from here. Without one, the last picture stays.
 void MaskingNode::update(float dt)
 {
+    if (!originalNode)
+        return;
     originalNode->update(dt);
     originalNode->setScale(contentScale);
     originalNode->setPosition(middle() + contentOffset);

@@ -64,6 +64,8 @@ TEST_F(SeldomSeenTest, AMaskCutsANodeToItsShape)
 
     EXPECT_FALSE(MaskingNode::createWithMaskSprite(ColorLayer::create({}, {10, 10}), nullptr, {}, 1));
     EXPECT_FALSE(MaskingNode::createWithMaskSprite(nullptr, mask, {}, 1));
+    masked->setOriginalNode(nullptr);
+    masked->update(0);
 
     EXPECT_TRUE(std::make_shared<MaskingNodev2>()->init("ui2-hud-gems-icon.png", "ui2-hud-coin-icon.png"));
     EXPECT_FALSE(std::make_shared<MaskingNodev2>()->init("absent.png", "ui2-hud-coin-icon.png"));
