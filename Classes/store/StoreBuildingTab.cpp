@@ -23,7 +23,8 @@ void StoreBuildingTab::init(const Value& entry)
     GameUtils::resizeNodeToFitFrame({128, 103}, picture);
     const auto title = ScrollingLabel::create(building["name"].text(), Fonts::BodyTitle, 105, false);
     add(title, {11, 170 - title->height() / 2}, Anchor::BottomLeft);
-    addRegionIcon();
+    if (const auto icon = addRegionIcon())
+        fitTitleBefore(*title, *icon);
     descriptionPanel = add(StoreBuildingInfoTab::create(building), 6);
 
     locked = User::defaultUser().getLevel() < entry["level"].toInt();
@@ -33,14 +34,28 @@ void StoreBuildingTab::init(const Value& entry)
         addPrice(std::to_string(entry["price"].toInt()), 22, StoreArt::Coin);
 }
 
-void StoreBuildingTab::addRegionIcon()
+Ref<Sprite> StoreBuildingTab::addRegionIcon()
 {
     // By region type.
     static constexpr std::array Icons{"ui-shops-region-icon-city.png", "ui-shops-region-icon-forest.png",
                                       "ui-shops-region-icon-beach.png"};
     const std::string name = RegionManager::sharedManager().getRegionNameForKey(buildingDict["region_name"].text());
-    if (const auto type = regionTypeNamed(name))
-        add(Sprite::create(Icons[static_cast<std::size_t>(*type)]), {width() - 25, 168});
+    const auto type = regionTypeNamed(name);
+    return type ? add(Sprite::create(Icons[static_cast<std::size_t>(*type)]), {width() - 25, 168}) : nullptr;
+}
+
+// The region icon stands at the end of the title's line, and the title keeps to the room before it. A title that
+// stands still is made a little smaller where it is too long for that room; a title that scrolls scrolls there.
+void StoreBuildingTab::fitTitleBefore(ScrollingLabel& title, const Node& icon)
+{
+    constexpr float Gap = 3;
+    const float room = icon.left().x - Gap - title.left().x;
+    if (title.width() <= room)
+        return;
+    const Ref<Label>& label = title.getLabel();
+    if (label->width() <= title.width())
+        label->shrinkToWidth(room);
+    title.setContentSize({room, title.height()});
 }
 
 void StoreBuildingTab::drawLocked(Sprite& picture)

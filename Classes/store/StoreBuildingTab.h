@@ -4,6 +4,7 @@
 
 namespace aror {
 
+class ScrollingLabel;
 class StoreBuildingInfoTab;
 
 // A building for sale in the older store. A tap asks for confirmation, and the answer runs the second target.
@@ -21,7 +22,8 @@ public:
     void back();
 
 private:
-    void addRegionIcon();
+    Ref<Sprite> addRegionIcon();
+    static void fitTitleBefore(ScrollingLabel& title, const Node& icon);
     void drawLocked(Sprite& picture);
 
     Value buildingDict;

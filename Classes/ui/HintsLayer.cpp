@@ -76,6 +76,15 @@ bool isAlertOverPanel()
     return popups.size() > 1 && popups.back()->getOverlaySize() == OverlaySize::Alert;
 }
 
+// A hand on a node is out of the player's sight while the node is off the scene, or behind a popup or dialogue.
+bool isInSight(const Ref<Node>& node)
+{
+    if (!node || !node->isRunning())
+        return false;
+    const Node* front = HUD::commonHUD().getFrontScreen();
+    return !front || node->isInside(*front);
+}
+
 } // namespace
 
 HintsLayer& HintsLayer::sharedLayer()
@@ -151,6 +160,17 @@ void HintsLayer::resetRewardPointer()
 void HintsLayer::willDraw()
 {
     pointer->setOpacity(isAlertOverPanel() ? 0 : 255);
+    label->setOpacity(isTextInSight() ? 255 : 0);
+}
+
+// The text explains the newest hand, and goes and comes back with it. A text without a hand is always seen.
+bool HintsLayer::isTextInSight() const
+{
+    if (rewardHintIsNewest && rewardPointer)
+        return isInSight(getRewardNode());
+    if (worldPointer)
+        return isInSight(getWorldNode());
+    return !pointer->isVisible() || pointer->getOpacity() > 0;
 }
 
 void HintsLayer::showText(std::string_view text)

@@ -38,6 +38,7 @@ protected:
 private:
     void showText(std::string_view text);
     void hideText();
+    bool isTextInSight() const;
 
     Ref<Sprite> pointer;
     Ref<Sprite> worldPointer;

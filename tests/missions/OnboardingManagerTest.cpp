@@ -11,6 +11,7 @@
 #include "support/GameTest.h"
 #include "ui/HUD.h"
 #include "ui/HintsLayer.h"
+#include "ui/IdleEarningPopup.h"
 #include "ui/SpotLight.h"
 #include "ui/UIOverlay.h"
 
@@ -54,6 +55,21 @@ TEST_F(OnboardingManagerTest, ALeapToLevelThreeEndsItAndClearsItsSpotlight)
     levelUp(150);
     ASSERT_EQ(User::defaultUser().getLevel(), 3);
     expectMapHandedOver();
+}
+
+TEST_F(OnboardingManagerTest, TheMissionIconsLineGoesAndComesBackWithItsHand)
+{
+    playFirstMissions();
+    ASSERT_TRUE(play(R"(press hint
+                        include parts/first-ride.play
+                        wait-for "Tap on the Mission icon")"));
+    // As when the player comes back to shops that have earned meanwhile.
+    HUD::commonHUD().overlayNeedsDisplay(IdleEarningPopup::create(120));
+    EXPECT_TRUE(play(R"(wait-for "Welcome Back"
+                        expect-no "Tap on the Mission icon"
+                        press "Cool!"
+                        wait-for "Tap on the Mission icon"
+                        expect hint)"));
 }
 
 TEST_F(OnboardingManagerTest, APlayerWhoIsAtLevelTwoBeforeTheRideIsNotLockedAfterIt)

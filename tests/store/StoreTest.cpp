@@ -5,6 +5,7 @@
 #include "store/InAppPurchasePopup.h"
 #include "store/ShoppingTest.h"
 #include "store/StoreBuildingTab.h"
+#include "ui/ScrollingLabel.h"
 
 namespace aror {
 namespace {
@@ -89,6 +90,33 @@ TEST_F(OlderStore, ATapWipesTheDescriptionAwayInsteadOfBuying)
     EXPECT_FALSE(isOnScreen(blurb));
     game.wait(0.5);
     EXPECT_TRUE(play(fmt::format("tap {0}\nwait 0.6s\nexpect-no {0}\nexpect-no \"BUILD\"", blurb)));
+}
+
+// The region icon stands at the end of a building's title line. A title that does not scroll is seen whole.
+TEST_F(OlderStore, ATitleKeepsToTheRoomBeforeItsRegionIcon)
+{
+    const Value sequence = document("buildingsequences");
+    int scrolling = 0;
+    for (const auto& [key, entry] : sequence["data"].members()) {
+        SCOPED_TRACE(key);
+        const auto tab = StoreBuildingTab::create(entry);
+        Ref<Node> icon;
+        Ref<ScrollingLabel> title;
+        for (const auto& node : tab->getChildren()) {
+            if (const auto sprite = as<Sprite>(node);
+                sprite && sprite->getPicture().starts_with("ui-shops-region-icon"))
+                icon = sprite;
+            if (const auto label = as<ScrollingLabel>(node))
+                title = label;
+        }
+        ASSERT_TRUE(icon && title);
+        EXPECT_LT(title->right().x, icon->left().x);
+        if (title->getChildren().size() > 1)
+            ++scrolling;
+        else
+            EXPECT_LE(title->getLabel()->right().x - title->width(), 0.01f);
+    }
+    EXPECT_GT(scrolling, 0);
 }
 
 using PurchaseList = ShoppingTest;

@@ -175,5 +175,29 @@ TEST_F(HUDTest, ThereIsOneHandAndItTellsWhatItPointsAt)
     EXPECT_EQ(hints.getPointer()->getScaleY(), 1);
 }
 
+TEST_F(HUDTest, AHintsLineGoesAndComesBackWithItsHand)
+{
+    const auto probe = open(make<Probe>());
+    auto& hints = HintsLayer::sharedLayer();
+    const Point cross = probe->getCrossButton()->getWorldBox().centre();
+    const auto seen = [](std::string_view target) {
+        director().draw();
+        return isOnScreen(target);
+    };
+    for (const bool onNode : {false, true}) {
+        SCOPED_TRACE(onNode);
+        if (onNode)
+            hints.showNodePointer(probe->rowButton, {0, 60}, 90, "Press");
+        else
+            hints.showPointer(cross - Point{55, 0}, 0, "Press");
+        const auto alert = open(showAlert("Welcome"));
+        EXPECT_FALSE(seen("\"Press\""));
+        press(alert->getCrossButton());
+        pass(0.4);
+        EXPECT_TRUE(seen("\"Press\""));
+        EXPECT_TRUE(seen("hint"));
+    }
+}
+
 } // namespace
 } // namespace aror

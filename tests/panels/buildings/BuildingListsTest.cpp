@@ -9,6 +9,7 @@
 #include "panels/buildings/BuildConfirmationPopup.h"
 #include "panels/buildings/BuildingsMasterList.h"
 #include "panels/buildings/BusinessHirePopup.h"
+#include "panels/buildings/BusinessItemCell.h"
 #include "panels/buildings/BusinessItemsPopup.h"
 #include "panels/buildings/BusinessWorkersPopup.h"
 #include "panels/buildings/ResidenceRentPopup.h"
@@ -81,6 +82,41 @@ TEST_F(BuildingListsTest, TheItemsListGivesWayToTheCardOfWhatIsStocking)
     ASSERT_TRUE(tap(R"("Sell!")"));
     EXPECT_EQ(timesShown("Stock Goods"), 1);
     EXPECT_EQ(timesShown("Selling!"), 1);
+}
+
+// A row's bar runs over the figures of its row: while it runs, only its own caption and time can be read there.
+TEST_F(BuildingListsTest, ARunningBarHidesTheFiguresBeneathIt)
+{
+    openTown();
+    game.window();
+    auto& daisies = item("daisies");
+    for (const ItemState state : {ItemState::Stocking, ItemState::Selling}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        daisies.setState(ItemState::CanStock);
+        daisies.startStocking();
+        if (state == ItemState::Selling) {
+            daisies.finishedStocking();
+            daisies.startSelling();
+        }
+        daisies.updateForInterval(10);
+        ASSERT_EQ(daisies.getState(), state);
+        const auto row = hud().add(make<BusinessItemCell>(), Point{20, 100}, 10000);
+        row->setupView("daisies", 0);
+        const Image shown = game.picture();
+
+        // The figures are the texts that stand beside the bar in its layer.
+        Ref<Node> bar;
+        row->forEachInTree([&](Node& node) {
+            if (dynamic_cast<ProgressBar*>(&node) && node.isShowing())
+                bar = refTo(&node);
+        });
+        ASSERT_TRUE(bar);
+        for (const auto& node : bar->getParent()->getParent()->getChildren())
+            if (as<Label>(node))
+                node->setVisible(false);
+        EXPECT_TRUE(game.picture().pixels == shown.pixels);
+        row->removeFromParent();
+    }
 }
 
 TEST_F(BuildingListsTest, TheCardSpendsNothingThatItCannotOrNeedNot)
