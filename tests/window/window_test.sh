@@ -75,10 +75,12 @@ shows() {
     done
 }
 
-# until_question_is SHOWN|GONE: waits for the paper of the quit question to show at the middle, or to go.
+# until_question_is shown|gone: waits until the paper of the quit question shows at the middle, or has gone.
 until_question_is() {
-    local deadline=$((SECONDS + 30))
-    until if [[ $1 == shown ]]; then shows 286 143 255 235 195; else ! shows 286 143 255 235 195; fi; do
+    local deadline=$((SECONDS + 30)) now
+    while true; do
+        shows 286 143 255 235 195 && now=shown || now=gone
+        [[ $now == "$1" ]] && return
         ((SECONDS < deadline)) || fail "the quit question is not $1"
         sleep 0.1
     done
